@@ -1,0 +1,25 @@
+# A header-only library is offered through a folder that holds nothing else, because the cross
+# compiler must never see the host's own headers.
+function(zx_header_only_library target folder)
+  set(source /usr/include/${folder})
+  if(NOT EXISTS ${source})
+    message(FATAL_ERROR "${source} is missing; scripts/build installs it")
+  endif()
+  set(root ${PROJECT_BINARY_DIR}/third_party/${target})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} SYSTEM INTERFACE ${root})
+endfunction()
+
+zx_header_only_library(rapidjson rapidjson)
+zx_header_only_library(rapidxml rapidxml)
+
+if(CMAKE_CROSSCOMPILING)
+  set(INSTALL_GTEST OFF)
+  add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+  find_package(EXPAT REQUIRED)
+  find_package(Threads REQUIRED)
+endif()
