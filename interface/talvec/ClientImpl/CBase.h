@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "zxkernel.h"
+
+namespace Talvec::Binding::ClientImpl {
+
+int32_t talvec_base_symbollookup(const char* name, void** entry);
+
+/// Base of the kernel's objects that are called by name through a handle. Such an object is made
+/// with `new` and no reference, acquired by its maker, and deletes itself at its last release.
+class CBase {
+ public:
+  CBase() = default;
+  CBase(const CBase&) = delete;
+  CBase& operator=(const CBase&) = delete;
+  virtual ~CBase() = default;
+
+  /// These objects keep no error: always false, with the text left as it was.
+  virtual bool GetLastError(std::string& text);
+  virtual void ReleaseInstance();
+  virtual void AcquireInstance();
+  /// The version of the binding.
+  virtual void GetVersion(uint32_t* major, uint32_t* minor, uint32_t* patch);
+  virtual talvec_symbollookupmethod GetSymbolLookupMethod();
+
+  talvec_handle GetHandle() { return {this, GetSymbolLookupMethod()}; }
+
+ private:
+  uint64_t references_ = 0;
+};
+
+}  // namespace Talvec::Binding::ClientImpl
