@@ -1,0 +1,5 @@
+#pragma once
+
+#include "win32/Types.h"
+
+BOOL PathIsNetworkPathW(LPCWSTR path);
