@@ -49,11 +49,12 @@ class pvString {
   };
 
   pvString() = default;
-  // For literals and other texts known to be well formed. A null pointer gives no buffer.
-  pvString(const wchar_t* utf16);
-  pvString(const char* utf8);
+  // For UTF-16 and UTF-8 literals and other texts known to be well formed. A null pointer gives no
+  // buffer.
+  pvString(const wchar_t* text);
+  pvString(const char* text);
 
-  pvString(const wchar_t* utf16, pvTextStatus& status);
+  pvString(const wchar_t* text, pvTextStatus& status);
   pvString(Utf16, const wchar_t* text, pvTextStatus& status);
   pvString(Utf8, const char* text, pvTextStatus& status);
   // Refuses every byte from '{' (0x7B) up.
