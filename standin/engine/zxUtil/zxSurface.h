@@ -1,5 +1,6 @@
 #pragma once
 
+#include <zxUtil/zx3dBoundingBox.h>
 #include <zxUtil/zxCurve.h>
 #include <zxUtil/zxException.h>
 #include <zxUtil/zxTMesh.h>
@@ -60,6 +61,9 @@ class zxTrimLoop {
  private:
   zxCurve curve_;
 };
+
+// A box in the parameter plane that holds all the loops.
+cadcam::zx3dBoundingBox BoundsOf(const std::vector<zxTrimLoop>& loops);
 
 // A trimmed NURBS surface, which may carry a mesh of itself. Its normal is dS/du x dS/dv, or the
 // opposite when it is reversed. The constructor refuses invalid data with a zxException. Copies
