@@ -90,7 +90,7 @@ struct Chain {
       const zxPoint3d start = arc.front().GetPoint();
       if (net.empty()) {
         net.emplace_back(start, 1);
-        knots.assign(degree + 1, 0);
+        knots.assign(net.size() + degree + 1, 0);
       }
       if (Distance(net.back().GetPoint(), start) > kWidestUnbridgedGap)
         AppendArc({net.back(), {start, 1}});
