@@ -5,6 +5,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -44,6 +45,8 @@ const char* ErrorText(rapidjson::ParseErrorCode code) {
   return kByCode[code < std::size(kByCode) ? code : 0];
 }
 
+bool IsSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
 // Passes the reader's events on, and stops it at what the kernel must not be given.
 class Guard {
  public:
@@ -65,7 +68,10 @@ class Guard {
   bool RawNumber(const char32_t* text, SizeType length, bool copy) {
     return builder_.RawNumber(text, length, copy);
   }
+  // The reader refuses an escaped high surrogate that stands alone, but not a low one.
   bool String(const char32_t* text, SizeType length, bool copy) {
+    if (std::any_of(text, text + length, IsSurrogate))
+      return Stop(rapidjson::kParseErrorStringUnicodeSurrogateInvalid);
     return builder_.String(text, length, copy);
   }
   bool Key(const char32_t* text, SizeType length, bool copy) { return String(text, length, copy); }
@@ -93,6 +99,31 @@ class Guard {
   rapidjson::ParseErrorCode fault_ = rapidjson::kParseErrorNone;
 };
 
+// Lowers the run of digits at `first` to at most 999999999 and keeps its length.
+void CapDigits(std::string& text, std::size_t first) {
+  constexpr std::size_t kMostDigits = 9;
+  const std::size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
+  const std::size_t start = std::min(text.find_first_not_of('0', first), end);
+  if (end - start <= kMostDigits) return;
+  std::fill(&text[start], &text[end - kMostDigits], '0');
+  std::fill(&text[end - kMostDigits], &text[end], '9');
+}
+
+// An exponent near -2^31 overflows in the reader, which then reads far outside its table of powers.
+// The number is zero either way, and the offsets stay as they were.
+std::string WithSafeExponents(std::string text) {
+  bool inString = false;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == '"')
+      inString = !inString;
+    else if (!inString && (text[i] == 'e' || text[i] == 'E') && text[i + 1] == '-')
+      CapDigits(text, i + 2);
+  }
+  return text;
+}
+
 // A partial mark is skipped as far as it goes.
 void SkipByteOrderMark(rapidjson::MemoryStream& input) {
   for (const char byte : {'\xEF', '\xBB', '\xBF'})
@@ -110,7 +141,8 @@ std::optional<pvByteArray> Write(const rjnValue& value) {
 }  // namespace
 
 rjnValue rjnParse(const pvByteArray& text, rjnPool& pool) {
-  rapidjson::MemoryStream input(text.view().data(), text.size());
+  const std::string safeText = WithSafeExponents(std::string(text.view()));
+  rapidjson::MemoryStream input(safeText.data(), safeText.size());
   SkipByteOrderMark(input);
 
   rapidjson::ParseResult result;

@@ -1,11 +1,22 @@
 #include "text/pvStringCRTEncoding.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr auto kNotConvertible = static_cast<std::size_t>(-1);
+// Measures, then converts. Some runtimes notice a bad character only in the second pass.
+template <typename To, typename From>
+std::optional<std::basic_string<To>> Convert(std::size_t (*convert)(To*, const From*, std::size_t),
+                                             const From* text) {
+  constexpr auto kNotConvertible = static_cast<std::size_t>(-1);
+  const std::size_t length = convert(nullptr, text, 0);
+  if (length == kNotConvertible) return std::nullopt;
+  std::basic_string<To> result(length, To{});
+  if (convert(result.data(), text, length + 1) == kNotConvertible) return std::nullopt;
+  return result;
+}
 
 }  // namespace
 
@@ -23,27 +34,16 @@ pvString pvStringCRTEncoding::from_multibyte(const char* text, pvTextStatus& sta
   status = pvTextStatus::Valid;
   if (!text) return {};
 
-  const std::size_t length = std::mbstowcs(nullptr, text, 0);
-  if (length == kNotConvertible) {
-    status = pvTextStatus::Failed;
-    return "Failed to construct string from MB string.";
-  }
-  std::wstring wide(length, L'\0');
-  std::mbstowcs(wide.data(), text, length + 1);
-  return {wide.c_str(), status};
+  if (const auto wide = Convert(std::mbstowcs, text)) return {wide->c_str(), status};
+  status = pvTextStatus::Failed;
+  return "Failed to construct string from MB string.";
 }
 
 pvMBString pvStringCRTEncoding::to_multibyte(const pvString& text, pvTextStatus& status) const {
   status = pvTextStatus::Valid;
   if (text.is_null()) return pvMBString::from_literal("");
 
-  const std::wstring wide = text.to_utf16();
-  const std::size_t length = std::wcstombs(nullptr, wide.c_str(), 0);
-  if (length == kNotConvertible) {
-    status = pvTextStatus::Failed;
-    return "Failed to convert string to MB";
-  }
-  std::string narrow(length, '\0');
-  std::wcstombs(narrow.data(), wide.c_str(), length + 1);
-  return narrow.c_str();
+  if (const auto narrow = Convert(std::wcstombs, text.to_utf16().c_str())) return narrow->c_str();
+  status = pvTextStatus::Failed;
+  return "Failed to convert string to MB";
 }
