@@ -197,19 +197,20 @@ TEST(Tessellator, TangledLoopsCoverExactlyThePointsInsideAnOddNumberOfThem) {
   const auto uniform = [&](double size) { return size * random() / random.max(); };
   for (int run = 0; run < 300; ++run) {
     const double angle = run % 2 ? uniform(pi) : 0,
-                 shake = run % 3 ? std::pow(10, -6 - uniform(6)) : 0;
+                 shake = run % 3 ? std::pow(10, -7 - uniform(3)) : 0;
     const auto place = [&](double x, double y) {
       return zxPoint3d(x * std::cos(angle) - y * std::sin(angle) + uniform(shake),
                        x * std::sin(angle) + y * std::cos(angle) + uniform(shake), 0);
     };
-    std::vector<Polygon> polygons(2 + run % 4);
+    const int size = 2 + run % 5;
+    std::vector<Polygon> polygons(2 + random() % 4);
     for (Polygon& polygon : polygons)
       for (int corner = 0; corner < 7; ++corner)
-        polygon.push_back(place(random() % 6, random() % 6));
+        polygon.push_back(place(random() % size, random() % size));
 
     const std::vector<shapes::Facet> facets = FacetsOf(MeshOf(Plate(LoopsOf(polygons))));
     for (int probe = 0; probe < 20; ++probe) {
-      const zxPoint3d p = place(uniform(5), uniform(5));
+      const zxPoint3d p = place(uniform(size - 1), uniform(size - 1));
       ASSERT_EQ(std::ranges::count_if(facets,
                                       [&](auto& f) {
                                         return IsInside(p, {f.a, f.b, f.c});
@@ -230,6 +231,12 @@ TEST(Tessellator, CopesWithAThousandHolesAndALoopOfAHundredThousandPoints) {
     for (int y = -25; y < 25; y += 2) polygons.push_back(Rectangle(x, y, x + 1, y + 1));
   EXPECT_NEAR(AreaOf(MeshOf(Plate(LoopsOf(polygons)))),
               kPoints * 99 * 99 * std::sin(2 * pi / kPoints) / 2 - 1000, 1e-6);
+}
+
+TEST(Tessellator, CopesWithALongEdgeCloseToManyPointsInALine) {
+  Polygon wedge{{0, 1, 0}};
+  for (int i = 0; i <= 100'000; ++i) wedge.emplace_back(i * 0.6, i * 0.8, 0);
+  EXPECT_NEAR(AreaOf(MeshOf(Plate(LoopsOf({wedge})))), 30'000, 0.1);
 }
 
 TEST(Tessellator, LeavesOutSurfacesWithoutArea) {

@@ -39,6 +39,12 @@ bool AreOpposite(int64_t turn, int64_t otherTurn) {
   return (turn < 0 && otherTurn > 0) || (turn > 0 && otherTurn < 0);
 }
 
+// Whether c lies in the box of a and b, and within two lattice steps of the line between them.
+bool IsAlmostBetween(const Site& a, const Site& b, const Site& c) {
+  return (c.x - a.x) * (c.x - b.x) <= 0 && (c.y - a.y) * (c.y - b.y) <= 0 &&
+         std::abs(Turn(a, b, c)) <= 2 * std::hypot(b.x - a.x, b.y - a.y);
+}
+
 // Whether d lies inside the circle through a counter-clockwise triangle. False when in doubt, so
 // that flipping comes to an end.
 bool IsSurelyInCircle(const Site& a, const Site& b, const Site& c, const Site& d) {
@@ -64,7 +70,7 @@ class Triangulator {
     MakeEnclosingTriangle();
     Edge hint = 0;
     for (uint32_t index : InsertionOrder(points)) {
-      vertexOfPoint_[index] = Insert(points[index], hint);
+      vertexOfPoint_[index] = Insert(points[index], Snap(points[index]), hint);
       hint = vertices_[vertexOfPoint_[index]].leaving;
     }
   }
@@ -196,9 +202,8 @@ class Triangulator {
     }
   }
 
-  // The vertex at the point's site, made if there is none.
-  uint32_t Insert(const zxPoint2d& point, Edge hint) {
-    const Site site = Snap(point);
+  // The vertex at the site, made for the point if there is none.
+  uint32_t Insert(const zxPoint2d& point, const Site& site, Edge hint) {
     const auto sides = Sides(Locate(site, hint));
     for (Edge side : sides)
       if (At(From(side)) == site) return From(side);
@@ -278,25 +283,41 @@ class Triangulator {
       crossed.pop_front();
       const Segment diagonal{Apex(edge), Apex(Twin(edge)), false};
       if (AreOpposite(SideOf(diagonal, From(edge)), SideOf(diagonal, To(edge)))) Flip(edge);
-      if (AreOpposite(SideOf(segment, From(edge)), SideOf(segment, To(edge))))
+      if (AreOpposite(SideOf(segment, From(edge)), SideOf(segment, To(edge)))) {
         crossed.push_back(edge);
+      } else if (!crossed.empty()) {
+        // Its neighbour may be free now. Without this a fan would take a round for each edge.
+        crossed.push_front(crossed.back());
+        crossed.pop_back();
+      }
     }
   }
 
-  // The crossing is rarely a lattice site, so both lines are led anew through the nearest one.
+  // A crossing is rarely a lattice site, so both lines are led anew through a vertex close to it.
+  // That lies in the box of each: the pieces get more while their extent stays, so this must end.
   void MeetAtCrossing(const Segment& segment, Edge edge) {
     Spend(kStepsPerCrossing);
-    const uint32_t from = From(edge), to = To(edge);
-    const double before = SideOf(segment, from), after = SideOf(segment, to);
-    const double share = before / (before - after);
-    const zxPoint2d a = vertices_[from].point, b = vertices_[to].point;
+    const Segment fixed{From(edge), To(edge), std::exchange(MarkOf(edge), {}).isBoundary};
+    const uint32_t meeting = MeetingVertex(segment, fixed, edge);
+    for (const Segment& line : {segment, fixed}) {
+      pending_.push_back({meeting, line.to, line.isBoundary});
+      pending_.push_back({line.from, meeting, line.isBoundary});
+    }
+  }
 
-    const bool wasBoundary = std::exchange(MarkOf(edge), {}).isBoundary;
-    const uint32_t crossing = Insert({Lerp(a.x, b.x, share), Lerp(a.y, b.y, share)}, edge);
-    pending_.insert(pending_.end(), {{crossing, segment.to, segment.isBoundary},
-                                     {segment.from, crossing, segment.isBoundary},
-                                     {crossing, to, wasBoundary},
-                                     {crossing, from, wasBoundary}});
+  uint32_t MeetingVertex(const Segment& segment, const Segment& fixed, Edge hint) {
+    // Lines that almost coincide are merged. New vertices would only make them cross again.
+    for (const auto& [line, other] : {std::pair{segment, fixed}, {fixed, segment}})
+      for (uint32_t end : {other.from, other.to})
+        if (IsAlmostBetween(At(line.from), At(line.to), At(end))) return end;
+
+    const double before = SideOf(segment, fixed.from), after = SideOf(segment, fixed.to);
+    const double share = before / (before - after);
+    const Vertex a = vertices_[fixed.from], b = vertices_[fixed.to];
+    return Insert({Lerp(a.point.x, b.point.x, share), Lerp(a.point.y, b.point.y, share)},
+                  {std::llround(Lerp(a.site.x, b.site.x, share)),
+                   std::llround(Lerp(a.site.y, b.site.y, share))},
+                  hint);
   }
 
   cadcam::zx3dBoundingBox bounds_;
