@@ -12,6 +12,11 @@ namespace misc {
 class zxException;
 }
 
+// The codes of the kernel's own error reports.
+inline constexpr uint32_t kErrorGeneral = 1;
+inline constexpr uint32_t kErrorUnreadableJob = 4;
+inline constexpr uint32_t kErrorBadContent = 8;
+
 // The kernel's one way to tell the host something while a job runs. Without a stream it drops
 // every report, so that no caller has to test for one. A report that the host refuses throws the
 // binding exception.
