@@ -154,8 +154,9 @@ int32_t zentrix_getlasterror(uint32_t buffer_size, uint32_t* length, char* buffe
 
 /* A new processor without a filter factory. Release it with its "talvec_base_releaseinstance". */
 int32_t zentrix_createjobfileprocessor(talvec_handle* processor);
-/* The same with gouge checking requested. An empty baseline path means no baseline. */
-int32_t zentrix_createjobfileprocessorex(const char* baseline_path, bool skip_calculation,
+/* The same with gouge checking requested, for which it needs a stream. An empty baseline path means
+ * no baseline; any skip_calculation but 0 is true. */
+int32_t zentrix_createjobfileprocessorex(const char* baseline_path, uint8_t skip_calculation,
                                          talvec_handle* processor,
                                          talvec_handle* gouge_check_stream);
 
@@ -168,7 +169,8 @@ int32_t zentrix_releaseinstance(talvec_handle* kernel);
 int32_t zentrix_zxkernel_setxfkfilterfactory(talvec_handle* kernel, talvec_handle* filter_factory);
 int32_t zentrix_zxkernel_createjobfileprocessor(talvec_handle* kernel, talvec_handle* processor);
 int32_t zentrix_zxkernel_createjobfileprocessorex(talvec_handle* kernel, const char* baseline_path,
-                                                  bool skip_calculation, talvec_handle* processor,
+                                                  uint8_t skip_calculation,
+                                                  talvec_handle* processor,
                                                   talvec_handle* gouge_check_stream);
 int32_t zentrix_base_getlasterror(talvec_handle* kernel, uint32_t buffer_size, uint32_t* length,
                                   char* buffer, bool* has_error);
