@@ -25,7 +25,7 @@ static int32_t on_error(talvec_handle* self, uint32_t code, const char* text) {
   return TALVEC_SUCCESS;
 }
 
-/* The kernel asks for each entry by name. This host has nothing to count, and ignores the rest. */
+/* The kernel asks for each entry by name. On x86-64, ignore() can stand for any of them. */
 static int32_t lookup(const char* name, void** entry) {
   *entry = ignore;
   if (!strcmp(name, "talvec_toolpathoutputstream_onpoint")) *entry = on_point;
