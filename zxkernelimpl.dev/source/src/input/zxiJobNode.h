@@ -134,6 +134,9 @@ class zxiJobNode {
   template <class T, class Converter>
   std::optional<T> TryGet(const char* key, Converter convert) const;
 
+  // The converter of an array of objects, each of which `convert` reads through a view.
+  template <class Converter>
+  auto RecordsOf(Converter convert) const;
   // A view of a value that must be an object.
   zxiJobNode ConvertObject(const qdnNode& value) const;
   pvString ParameterName(const char* key) const;
