@@ -8,7 +8,7 @@ class zxiMachParamAccessor {
  public:
   explicit zxiMachParamAccessor(zxGeoLib* geoLib) : geoLib_(geoLib) {}
 
-  cadcam::zxCoordinateSystem& GetWorkPlane() const { return MachParams().GetWorkPlane(); }
+  const cadcam::zxCoordinateSystem& GetWorkPlane() const { return MachParams().GetWorkPlane(); }
   zxCollCtrlParams& GetCollCtrlParams() const { return MachParams().GetCollCtrlParams(); }
   zxCollCtrlOpStockParams& GetStockParams() const { return MachParams().GetStockParams(); }
   zxToolAxisControlParams& GetToolAxisControlParams() const {
