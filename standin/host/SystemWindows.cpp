@@ -18,6 +18,13 @@ std::string ToUtf8(const std::wstring& text) {
   return {bytes.begin(), bytes.end()};
 }
 
+// A library that refuses to load may throw through the loader. Its exception belongs to another
+// C++ runtime, so it must end the program rather than reach a handler of ours.
+HMODULE LoadBesideProgram(const wchar_t* name) noexcept {
+  const DWORD folders = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
+  return LoadLibraryExW(name, nullptr, folders);
+}
+
 }  // namespace
 
 // The narrow arguments have lost whatever the system's code page cannot hold.
@@ -42,8 +49,7 @@ bool StandardErrorIsTerminal() {
 }
 
 void* OpenKernelLibrary() {
-  const DWORD folders = LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32;
-  HMODULE library = LoadLibraryExW(L"zxkernel.dll", nullptr, folders);
+  HMODULE library = LoadBesideProgram(L"zxkernel.dll");
   if (library == nullptr) {
     const DWORD error = GetLastError();
     throw std::runtime_error("cannot load zxkernel.dll: system error " + std::to_string(error));
