@@ -76,7 +76,7 @@ class zx5axParams : public zxParamGroup {
   ZX_PARAM(bool, SynchronizePointsFlg);
 
   // Stepover
-  ZX_PARAM(double, MaxStepoverDistance);
+  ZX_PARAM(double, MaxStepoverDistance, zxUnlimited);
   ZX_PARAM(double, DesiredStepover);
   ZX_PARAM(bool, IsStepoverDependentFlg);
   ZX_PARAM(double, ClimbStepoverAsMaxStepoverPercentage);

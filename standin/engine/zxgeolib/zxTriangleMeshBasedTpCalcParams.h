@@ -57,7 +57,7 @@ class zxTriangleMeshBasedTpCalcParams : public zxParamGroup {
   ZX_PARAM(zxCode, MultipleMachiningDirectionsMode);
   ZX_PARAM(std::vector<zxParamPoint>, MachiningDirectionsForMesh);
   ZX_PARAM(int, SearchAngleIncrement);
-  ZX_PARAM(double, MaxTiltRange);
+  ZX_PARAM(double, MaxTiltRange, 90.0);
   ZX_PARAM(double, MaxStockToLeave);
 
   // Stock

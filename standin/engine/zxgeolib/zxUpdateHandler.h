@@ -7,6 +7,8 @@
 
 // The step of the calculation that is under way, and how far it has come in percent.
 struct zxProgressRecord {
+  friend bool operator==(const zxProgressRecord&, const zxProgressRecord&) = default;
+
   int32_t subOperation;
   int32_t subOperationProgress;
 };
