@@ -71,7 +71,8 @@ class BlockInput {
   }
 
  private:
-  static constexpr uint64_t kFirstStep = 0x10000;
+  // The most that is taken on trust: enough for a block of the usual size in one piece.
+  static constexpr uint64_t kFirstStep = 0x100000;
 
   void readPayload(void* buffer, uint64_t count);
 

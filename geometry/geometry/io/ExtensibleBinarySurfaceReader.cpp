@@ -26,21 +26,21 @@ constexpr uint32_t kReversedFlag = 1;
 // A facet of an NFCT block: each corner is followed by three values that are not used.
 using PaddedFacet = std::array<Vertex, 6>;
 
-Facet cornersOf(const Facet& facet) { return facet; }
-Facet cornersOf(const PaddedFacet& facet) { return {facet[0], facet[2], facet[4]}; }
-
-FacetWithNormals scaledWithNormals(const Facet& facet, double scale) {
-  const auto p1 = convert<double>(facet[0]) * scale;
-  const auto p2 = convert<double>(facet[1]) * scale;
-  const auto p3 = convert<double>(facet[2]) * scale;
+template <size_t N>
+void fillScaled(FacetWithNormals& record, const std::array<Vertex, N>& stored, double scale) {
+  constexpr size_t kStride = N / 3;
+  const auto p1 = convert<double>(stored[0]) * scale;
+  const auto p2 = convert<double>(stored[kStride]) * scale;
+  const auto p3 = convert<double>(stored[2 * kStride]) * scale;
   const auto n = cross(p2 - p1, p3 - p1);
   Vertex normal{0, 0, 1};
   if (const double squared = dot(n, n); squared >= kSmallestSquaredNormal) {
     const double length = std::sqrt(squared);
     normal = convert<float>(Vector3<double>{n.x / length, n.y / length, n.z / length});
   }
-  return {
-      {{normal, convert<float>(p1)}, {normal, convert<float>(p2)}, {normal, convert<float>(p3)}}};
+  record[0] = {normal, convert<float>(p1)};
+  record[1] = {normal, convert<float>(p2)};
+  record[2] = {normal, convert<float>(p3)};
 }
 
 template <class T>
@@ -237,10 +237,7 @@ class ExtensibleBinarySurfaceReader::Pass {
     input_.readArray(stored, input_.readCount(0, most));
     input_.skipRest();
     records_.resize(stored.size());
-    std::ranges::transform(stored, records_.begin(),
-                           [scale = contents_.scale](const Stored& facet) {
-                             return scaledWithNormals(cornersOf(facet), scale);
-                           });
+    for (size_t i = 0; i < stored.size(); ++i) fillScaled(records_[i], stored[i], contents_.scale);
     require(receiver_.facetsWithNormals(records_.data(), records_.size()));
   }
 

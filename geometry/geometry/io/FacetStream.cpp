@@ -9,28 +9,30 @@ namespace {
 
 constexpr uint64_t kBatchSize = 1024;
 
+// Records are filled in place: building one aside and copying it takes as long as all the rest.
 // A degenerate facet keeps its zero normal.
-FacetWithNormals withNormals(const Facet& facet) {
-  const auto& [p1, p2, p3] = facet;
+inline void fill(FacetWithNormals& record, const Vertex& p1, const Vertex& p2, const Vertex& p3) {
   Vertex normal = cross(p2 - p1, p3 - p1);
   if (const float length = std::sqrt(dot(normal, normal)); length > 0)
     normal = normal * (1 / length);
-  return {{{normal, p1}, {normal, p2}, {normal, p3}}};
+  record = {{{normal, p1}, {normal, p2}, {normal, p3}}};
 }
 
-FacetWithNormals narrowed(const DoubleFacetWithNormals& facet) {
-  FacetWithNormals result;
+void fill(FacetWithNormals& record, const Facet& facet) {
+  fill(record, facet[0], facet[1], facet[2]);
+}
+
+void fill(FacetWithNormals& record, const DoubleFacetWithNormals& facet) {
   for (size_t i = 0; i < 3; ++i)
-    result[i] = {convert<float>(facet[i].normal), convert<float>(facet[i].position)};
-  return result;
+    record[i] = {convert<float>(facet[i].normal), convert<float>(facet[i].position)};
 }
 
-template <class Record, class Convert>
-bool deliverInBatches(FacetStream& stream, const Record* records, uint64_t count, Convert convert) {
+template <class Source>
+bool deliverInBatches(FacetStream& stream, const Source* facets, uint64_t count) {
   FacetWithNormals batch[kBatchSize];
   for (uint64_t first = 0; first < count; first += kBatchSize) {
     const uint64_t size = std::min(count - first, kBatchSize);
-    std::transform(records + first, records + first + size, batch, convert);
+    for (uint64_t i = 0; i < size; ++i) fill(batch[i], facets[first + i]);
     if (!stream.facetsWithNormals(batch, size)) return false;
   }
   return true;
@@ -44,18 +46,19 @@ bool FacetStream::indexedFacets(const Vertex* vertices, uint32_t, const IndexTri
   std::unique_ptr<FacetWithNormals[]> many;
   if (count > kBatchSize) many = std::make_unique_for_overwrite<FacetWithNormals[]>(count);
   FacetWithNormals* records = many ? many.get() : few;
-  std::transform(triples, triples + count, records, [&](const IndexTriple& triple) {
-    return withNormals({vertices[triple[0]], vertices[triple[1]], vertices[triple[2]]});
-  });
+  for (uint64_t i = 0; i < count; ++i) {
+    const auto [a, b, c] = triples[i];
+    fill(records[i], vertices[a], vertices[b], vertices[c]);
+  }
   return facetsWithNormals(records, count);
 }
 
 bool FacetStream::facets(const Facet* facets, uint64_t count) {
-  return deliverInBatches(*this, facets, count, withNormals);
+  return deliverInBatches(*this, facets, count);
 }
 
 bool FacetStream::doubleFacetsWithNormals(const DoubleFacetWithNormals* facets, uint64_t count) {
-  return deliverInBatches(*this, facets, count, narrowed);
+  return deliverInBatches(*this, facets, count);
 }
 
 }  // namespace Vexal

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+// The largest request to `operator new` since the last call.
+std::size_t TakeLargestAllocation();
