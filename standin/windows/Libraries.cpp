@@ -1,10 +1,29 @@
 #include <dlfcn.h>
+#include <ole2.h>
 
 #include <filesystem>
 
 #include "Posix.h"
 
+namespace {
+
+// The COM library is part of this layer, so its handle is just an address that no module has.
+HMODULE ComLibrary() {
+  static char marker;
+  return reinterpret_cast<HMODULE>(&marker);
+}
+
+void* FindSymbol(HMODULE module, LPCSTR name) {
+  if (module != ComLibrary()) return dlsym(module, name);
+  if (std::string_view(name) == "CoInitializeEx") return reinterpret_cast<void*>(&CoInitializeEx);
+  if (std::string_view(name) == "CoUninitialize") return reinterpret_cast<void*>(&CoUninitialize);
+  return nullptr;
+}
+
+}  // namespace
+
 HMODULE LoadLibraryW(LPCWSTR name) {
+  if (std::wstring_view(name) == L"ole32.dll") return ComLibrary();
   // An empty name would open the program itself.
   void* module = *name ? dlopen(posix::SystemPath(name).c_str(), RTLD_NOW) : nullptr;
   if (!module) SetLastError(ERROR_MOD_NOT_FOUND);
@@ -12,12 +31,13 @@ HMODULE LoadLibraryW(LPCWSTR name) {
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
-  void* symbol = module ? dlsym(module, name) : nullptr;
+  void* symbol = module ? FindSymbol(module, name) : nullptr;
   if (!symbol) SetLastError(ERROR_PROC_NOT_FOUND);
   return reinterpret_cast<FARPROC>(symbol);
 }
 
 BOOL FreeLibrary(HMODULE module) {
+  if (module == ComLibrary()) return TRUE;
   return module && dlclose(module) == 0 ? TRUE : posix::Fail(ERROR_INVALID_HANDLE);
 }
 

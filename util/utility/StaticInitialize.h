@@ -6,11 +6,13 @@
 #include <limits>
 #include <locale>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "utility/Assert.h"
+#include "utility/DateFormatter.h"
 #include "utility/DynamicLibrary.h"
 #include "utility/Format.h"
 #include "utility/HandleManager.h"
@@ -90,6 +92,7 @@ struct LateGlobals {
   std::function<void()> assertCallback;
   FileOutputStream logFile;
   std::locale classicLocale = std::locale::classic();
+  std::shared_ptr<DateFormatter> dateFormatter = std::make_shared<DefaultDateFormatter>();
   uint32_t loadingThread;
   Registry thirdRegistry;
   std::vector<AssertionHandler*> assertionHandlers;  // the last is the active one

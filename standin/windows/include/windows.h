@@ -7,6 +7,7 @@
 #include "win32/Files.h"
 #include "win32/Handles.h"
 #include "win32/Libraries.h"
+#include "win32/Locale.h"
 #include "win32/Memory.h"
 #include "win32/Paths.h"
 #include "win32/Process.h"
