@@ -52,8 +52,10 @@ std::vector<Parameter> ReadParameters(const zxstring& path) {
     Refuse(path, error.what());
   }
 
+  const Node* root = document->first_node();
+  if (root == nullptr) Refuse(path, "it holds no element.");
   std::vector<Parameter> parameters;
-  if (const Node* root = document->first_node()) Collect(*root, {}, parameters);
+  Collect(*root, {}, parameters);
   return parameters;
 }
 

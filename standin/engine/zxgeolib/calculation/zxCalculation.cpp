@@ -14,6 +14,7 @@ using Kind = Orientation::Kind;
 constexpr int32_t kNothingToCut = 2189;
 constexpr int32_t kNothingToDeburr = 8204;
 constexpr size_t kMostPoses = 3'000'000;
+constexpr size_t kMostDirections = 360;
 
 constexpr zxCode kBothWays = 1;
 constexpr zxCode kManualDirections = 2;
@@ -73,6 +74,8 @@ ToolEnd ToolEndOf(const zxGeoLib& geoLib) {
 
 // The given directions and, unless they are to be the only ones, Z and Z tilted to the four sides.
 std::vector<Orientation> FixedDirections(const zxTriangleMeshBasedTpCalcParams& mesh) {
+  misc::Require(mesh.GetMachiningDirectionsForMesh().size() <= kMostDirections,
+                "There are too many machining directions.");
   std::vector<Orientation> directions;
   for (const zxPoint3d& given : mesh.GetMachiningDirectionsForMesh())
     directions.push_back({Kind::Fixed, given.Normalized()});

@@ -50,7 +50,7 @@ std::optional<Segment> Cut(const Facet& facet, const zxPoint3d& axis, double lev
     if (startsBelow && !endsBelow) to = crossing(start, end);
     if (!startsBelow && endsBelow) from = crossing(end, start);
   }
-  if (!from || !to || OnLattice(*from) == OnLattice(*to)) return std::nullopt;
+  if (!from || !to) return std::nullopt;
   return Segment{*from, *to, facet.normal};
 }
 
@@ -118,7 +118,7 @@ std::vector<Pass> Slice(std::span<const Facet> facets, const Planes& planes,
       const auto segment = Cut(facet, planes.axis, level);
       if (!segment) continue;
       misc::Require(++segments <= kMostSegments, kTooMuchWork);
-      cuts[plane].push_back(*segment);
+      if (OnLattice(segment->from) != OnLattice(segment->to)) cuts[plane].push_back(*segment);
     }
   }
 
