@@ -16,6 +16,10 @@ class [[nodiscard]] zxiExpected {
   zxiExpected(const zxiParameterError& error) : content_(error) {}
 
   bool HasValue() const { return std::holds_alternative<T>(content_); }
+  // A value was given, but cannot be used.
+  bool IsRefused() const {
+    return !HasValue() && GetError().GetKind() != zxiParameterError::Kind::Missing;
+  }
   explicit operator bool() const { return HasValue(); }
 
   const T& GetValue() const {
