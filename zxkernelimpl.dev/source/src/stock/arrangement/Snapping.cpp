@@ -1,0 +1,188 @@
+// A vertex near the inside of an edge cuts it at the foot of the perpendicular, and vertices near
+// each other form a cluster; then each cluster becomes one vertex.
+
+#include <iterator>
+#include <utility>
+
+#include "stock/arrangement/IntervalTree.h"
+#include "stock/arrangement/PlanarArrangement.h"
+#include "stock/arrangement/SweepEvents.h"
+
+using namespace arrangement;
+
+class PlanarArrangement::SnappingPass {
+ public:
+  SnappingPass(PlanarArrangement& plane, double distance)
+      : plane_(plane), distance_(distance), clusterParent_(plane.vertices.size(), kRoot) {}
+
+  bool Run() {
+    events_.Start(OpeningEvents());
+    while (const auto event = events_.TakeNext()) Handle(*event);
+    if (united_) MergeVertexClusters();
+    return united_;
+  }
+
+ private:
+  static constexpr int32_t kRoot = -1;
+  // The y of a vertex, and its index.
+  using WindowEntry = std::pair<double, int32_t>;
+
+  // A vertex that snapped follows the edge, or the mean of the edges, and pulls none of them aside.
+  static double WeightOf(Origin origin) {
+    if (origin == Origin::MeanOfFeet) return 2;
+    return origin == Origin::Given || origin == Origin::OnlyFoot ? 1 : 0;
+  }
+
+  SweepEvent BoxOpening(uint32_t index) const {
+    const Edge& edge = plane_.edges[index];
+    return {{edge.minX, edge.minY}, SweepEventKind::EdgeBoxOpen, static_cast<int32_t>(index)};
+  }
+
+  std::vector<SweepEvent> OpeningEvents() const {
+    std::vector<SweepEvent> events;
+    events.reserve(plane_.edges.size() + plane_.vertices.size());
+    std::vector<bool> seen(plane_.vertices.size());
+    for (uint32_t index = 0; index < plane_.edges.size(); ++index) {
+      events.push_back(BoxOpening(index));
+      for (const int32_t v : {plane_.edges[index].start, plane_.edges[index].end}) {
+        if (!seen[v])
+          events.push_back(
+              {plane_.vertices[v] - Point{distance_, 0}, SweepEventKind::VertexWindowOpen, v});
+        seen[v] = true;
+      }
+    }
+    return events;
+  }
+
+  // An edge that is cut keeps its box, so that it leaves the tree under the key it entered with.
+  void Handle(const SweepEvent& event) {
+    using enum SweepEventKind;
+    const int32_t index = event.index;
+    if (event.kind == EdgeBoxOpen) {
+      const Edge& edge = plane_.edges[index];
+      boxes_.Insert(index, edge.minY, edge.maxY);
+      events_.Add({{edge.maxX, edge.maxY}, EdgeBoxClose, index});
+    } else if (event.kind == EdgeBoxClose) {
+      boxes_.Erase(index, plane_.edges[index].minY, plane_.edges[index].maxY);
+    } else if (event.kind == VertexWindowOpen) {
+      window_.emplace(event.at.y, index);
+      events_.Add({plane_.vertices[index], VertexSnap, index});
+    } else if (event.kind == VertexSnap) {
+      SnapVertexToEdges(index);
+      ClusterWindowVertices(index);
+      events_.Add({event.at + Point{distance_, 0}, VertexWindowClose, index});
+    } else {
+      window_.erase({event.at.y, index});
+    }
+  }
+
+  void SnapVertexToEdges(int32_t v) {
+    const Point position = plane_.vertices[v];
+    candidates_.clear();
+    boxes_.Stab(position.y, candidates_);
+
+    std::vector<std::pair<uint32_t, Point>> feet;
+    for (const uint32_t index : candidates_) {
+      const Edge& edge = plane_.edges[index];
+      if (edge.start == v || edge.end == v || position.y < edge.minY || position.y > edge.maxY)
+        continue;
+      const Curve curve = plane_.CurveOf(edge);
+      if (const auto foot = curve.IsLine() ? FootOnLine(position, curve, distance_)
+                                           : FootOnArc(position, curve, distance_))
+        feet.emplace_back(index, *foot);
+    }
+    if (feet.empty()) return;
+
+    plane_.vertices[v].origin = Origin::Snapped;
+    const bool several = feet.size() > 1;
+    Point shift;
+    for (const auto& [index, foot] : feet) {
+      SplitEdgeAt(index,
+                  AddToCluster(v, foot, several ? Origin::OneOfSeveralFeet : Origin::OnlyFoot));
+      shift = shift + (foot - position) * (1.0 / static_cast<double>(feet.size()));
+    }
+    if (several) AddToCluster(v, position + shift, Origin::MeanOfFeet);
+  }
+
+  void SplitEdgeAt(uint32_t index, int32_t vertex) {
+    const uint32_t piece = plane_.CutEdge(index, vertex);
+    if (piece != kNone) events_.Add(BoxOpening(piece));
+  }
+
+  // The window holds the vertices near in x; those also near in y stand next to this one in it.
+  void ClusterWindowVertices(int32_t v) {
+    const Point position = plane_.vertices[v];
+    for (auto entry = window_.lower_bound({position.y - distance_, 0});
+         entry != window_.end() && entry->first < position.y + distance_; ++entry) {
+      if (Within(plane_.vertices[entry->second], position, distance_))
+        UniteVertices(entry->second, v);
+    }
+  }
+
+  int32_t AddToCluster(int32_t v, Point point, Origin origin) {
+    const int32_t added = plane_.AddPoint(point, origin);
+    clusterParent_.push_back(kRoot);
+    UniteVertices(v, added);
+    return added;
+  }
+
+  int32_t RootOf(int32_t v) {
+    int32_t root = v;
+    while (clusterParent_[root] != kRoot) root = clusterParent_[root];
+    while (v != root) v = std::exchange(clusterParent_[v], root);
+    return root;
+  }
+
+  // The root of a cluster is its smallest index.
+  void UniteVertices(int32_t u, int32_t v) {
+    const int32_t a = RootOf(u), b = RootOf(v);
+    if (a == b) return;
+    clusterParent_[std::max(a, b)] = std::min(a, b);
+    united_ = true;
+  }
+
+  // The mean is taken of the offsets from the root, so that equal coordinates stay exactly equal.
+  void MergeVertexClusters() {
+    struct Cluster {
+      Point root;
+      Point weightedOffsets;
+      double weight = 0;
+    };
+    std::vector<Cluster> clusters;
+    for (int32_t v = 0; v < std::ssize(plane_.vertices); ++v) {
+      Vertex& vertex = plane_.vertices[v];
+      const int32_t root = RootOf(v);
+      if (root == v) clusters.push_back({vertex, {}});
+      vertex.cluster =
+          root == v ? static_cast<int32_t>(clusters.size() - 1) : plane_.vertices[root].cluster;
+      Cluster& cluster = clusters[vertex.cluster];
+      cluster.weightedOffsets =
+          cluster.weightedOffsets + (vertex - cluster.root) * WeightOf(vertex.origin);
+      cluster.weight += WeightOf(vertex.origin);
+    }
+
+    for (Edge& edge : plane_.edges) {
+      edge.start = plane_.vertices[edge.start].cluster;
+      edge.end = plane_.vertices[edge.end].cluster;
+    }
+    plane_.vertices.clear();
+    for (const auto& [root, weightedOffsets, weight] : clusters) {
+      const int32_t v = plane_.AddPoint(root + weightedOffsets * (1 / weight), Origin::Given);
+      plane_.vertices[v].cluster = v;
+    }
+    for (Edge& edge : plane_.edges) plane_.Orient(edge);
+  }
+
+  PlanarArrangement& plane_;
+  double distance_;
+  SweepEventQueue events_;
+  IntervalTree boxes_;
+  std::set<WindowEntry> window_;
+  std::vector<int32_t> clusterParent_;
+  std::vector<uint32_t> candidates_;
+  bool united_ = false;
+};
+
+bool PlanarArrangement::RunSnappingPass(double distance) {
+  return SnappingPass(*this, distance).Run();
+}
