@@ -22,12 +22,12 @@ class zxiStrategyBase {
 
   // The engine already has the work plane, the tool and the feeds.
   virtual void Configure(zxGeoLib& geoLib) = 0;
-  virtual void CheckCalculationReport(const zxGeoLib::zxCollisionsReport&) {}
+  virtual void CheckCalculationReport(const zxGeoLib::zxCollisionsReport&) const {}
   virtual bool UsesToolAxisLocking() const { return false; }
   virtual bool OutputsContactNormals() const { return true; }
   virtual bool GougeChecksDriveSets() const { return false; }
   // Runs between the calculation and the streaming; may add parameters to the toolpath.
-  virtual void PostCalculate(zxGeoLib&, std::vector<zxiToolpathParameter>&) {}
+  virtual void PostCalculate(zxGeoLib&, std::vector<zxiToolpathParameter>&) const {}
   // An override hands the codes that it does not know on to this one.
   virtual zxiErrorTranslation MapGeoLibErrorToMessage(int32_t code) const;
   virtual bool SupportsGougeCheck() const { return true; }
