@@ -84,14 +84,15 @@ std::optional<Point> FootOnArc(Point point, const Curve& arc, double tolerance) 
 std::vector<Point> LineArcIntersections(const Curve& line, const Curve& arc, double tolerance) {
   const Point along = line.end - line.start;
   const Point toCentre = arc.centre - line.start;
-  const double k = Dot(toCentre, along);
-  const double discriminant =
-      k * k - Dot(along, along) * (Dot(toCentre, toCentre) - arc.Radius() * arc.Radius());
-  if (discriminant <= 0) return {};
+  const double length = Length(along), radius = arc.Radius();
+  const double offset = std::abs(Cross(along, toCentre)) / length;
+  if (offset > radius + tolerance) return {};
 
+  // A line that just misses the circle touches it, in the point twice over.
+  const double halfChord = std::sqrt(std::max(0.0, (radius - offset) * (radius + offset)));
   std::vector<Point> points;
-  for (const double root : {std::sqrt(discriminant), -std::sqrt(discriminant)}) {
-    const double t = (k + root) / Dot(along, along);
+  for (const double aside : {halfChord, -halfChord}) {
+    const double t = (Dot(toCentre, along) / length + aside) / length;
     const Point point = line.start + along * t;
     if (t >= 0 && t <= 1 && IsOn(arc, point) &&
         !(IsNearAnEnd(line, point, tolerance) && IsNearAnEnd(arc, point, tolerance)))

@@ -54,7 +54,7 @@ PlanarArrangement::HalfEdge PlanarArrangement::TraceLoop(HalfEdge first,
 // leaves below the edge on which it came, or on that same edge.
 bool PlanarArrangement::IsHoleLoop(HalfEdge h) const {
   const HalfEdge leaving = Next(h);
-  return leaving == Twin(h) || StartsBelow(CurveOf(edges[leaving / 2]), CurveOf(edges[h / 2]));
+  return leaving == Twin(h) || RunsBelow(CurveOf(edges[leaving / 2]), CurveOf(edges[h / 2]));
 }
 
 void PlanarArrangement::CreateFace(HalfEdge outer) {

@@ -22,7 +22,7 @@ constexpr double kEqualHeights = 1e-8;
 
 // Whether the first curve lies below the second where the sweep line stands.
 bool CompareEdgesAtSweep(const Curve& a, const Curve& b, double x) {
-  if (a.start == b.start) return StartsBelow(a, b);
+  if (a.start == b.start) return RunsBelow(a, b);
   double heightA = YAtX(a, x), heightB = YAtX(b, x);
   if (std::abs(heightA - heightB) <= kEqualHeights) {
     heightA = ClampArcY(heightA, a);

@@ -10,11 +10,6 @@ using namespace arrangement;
 
 namespace {
 
-// In tolerances: arrivals whose pseudo-angles differ by no more than this are tangent.
-constexpr double kAngleWindow = 0.6;
-constexpr double kOpposedArcsAngleWindow = 10.0;
-constexpr double kEqualRadii = 1e-4;
-
 bool CompareEdgesForSort(const Curve& a, const Curve& b) {
   if (a.kind != b.kind) return a.kind < b.kind;
   if (a.start.x != b.start.x) return a.start.x < b.start.x;
@@ -108,21 +103,10 @@ void PlanarArrangement::LinkHalfEdge(HalfEdge h) {
   if (first) fan = h;
 }
 
-// Tangent half-edges are ordered by how they bend, unless they bend alike.
+// Anticlockwise: the edges that end at the vertex from top to bottom, then those that start there
+// from bottom to top. It is the sweep line's own order, so the two cannot disagree.
 bool PlanarArrangement::OrderHalfEdgesAtVertex(HalfEdge a, HalfEdge b) const {
+  if (a % 2 != b % 2) return a % 2 == 0;
   const Curve curveA = CurveOf(edges[a / 2]), curveB = CurveOf(edges[b / 2]);
-  const Point vertex = Arrival(a);
-  const AngleKey keyA = HalfEdgeAngleKey(curveA, a % 2 == 1, vertex);
-  const AngleKey keyB = HalfEdgeAngleKey(curveB, b % 2 == 1, vertex);
-  if (curveA.IsLine() && curveB.IsLine()) return keyA.angle < keyB.angle;
-
-  const bool bothArcs = !curveA.IsLine() && !curveB.IsLine();
-  const bool opposed = bothArcs && curveA.kind != curveB.kind;
-  const double window = (opposed ? kOpposedArcsAngleWindow : kAngleWindow) * tolerance;
-  if (std::abs(keyA.angle - keyB.angle) > window) return keyA.angle < keyB.angle;
-
-  const bool bendAlike = bothArcs && (keyA.curvature < 0) == (keyB.curvature < 0) &&
-                         std::abs(curveA.Radius() - curveB.Radius()) <= kEqualRadii;
-  if (bendAlike) return Cross(vertex - curveA.centre, vertex - curveB.centre) > 0;
-  return keyA.curvature < keyB.curvature;
+  return a % 2 == 0 ? RunsBelow(curveB, curveA) : RunsBelow(curveA, curveB);
 }

@@ -58,7 +58,7 @@ class PlanarArrangement {
     Origin origin = Origin::Given;
     // For a vertex at which an edge starts: the edge straight below it, or -1.
     int32_t edgeBelow = -1;
-    // The first of the half-edges that arrive here, in anticlockwise order.
+    // The first of the half-edges that arrive here, anticlockwise from straight above.
     HalfEdge fan = kNone;
   };
 

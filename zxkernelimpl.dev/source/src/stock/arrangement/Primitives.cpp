@@ -9,21 +9,19 @@ namespace {
 constexpr double kVertical = std::numeric_limits<double>::max();
 constexpr double kVerticalExtent = 1e-12;
 constexpr double kVerticalRun = 1e-6;
-constexpr double kVerticalStartSlope = 20000.0;
 constexpr double kFlatSquaredHeight = 5e-9;
 
 constexpr double kFullTurn = 4.0;
-constexpr double kAngleSnap = 1e-4;
-constexpr double kCurvatureScale = 1024.0;
-
-// Starts whose slopes differ by no more than this are tangent, and ordered by how they bend.
-constexpr double kSlopeBand = 5e-4;
-constexpr double kRelativeSlopeBand = 0.002;
-constexpr double kOpposedArcsSlopeBand = 0.003;
-constexpr double kEqualRadii = 1e-4;
 
 // A foot this near an end, in tolerances, is that end.
 constexpr double kNearEnd = 0.1;
+
+// The direction from start to end at a point of the curve.
+Point Tangent(const Curve& curve, Point at) {
+  if (curve.IsLine()) return curve.end - curve.start;
+  const Point radial = at - curve.centre;
+  return curve.kind == EdgeKind::UpperArc ? Point{radial.y, -radial.x} : Point{-radial.y, radial.x};
+}
 
 double Slope(Point direction) {
   if (direction.y == 0) return direction.x == 0 ? kVertical : 0;
@@ -40,11 +38,6 @@ Point ClampInto(const Curve& line, Point point) {
 
 }  // namespace
 
-EntryCode Curve::Code() const {
-  if (IsLine()) return EntryCode::Line;
-  return kind == EdgeKind::LowerArc ? EntryCode::LowerArc : EntryCode::UpperArc;
-}
-
 double YAtX(const Curve& curve, double x) {
   const auto& [kind, start, end, centre] = curve;
   if (x == start.x) return start.y;
@@ -58,15 +51,7 @@ double YAtX(const Curve& curve, double x) {
   return kind == EdgeKind::LowerArc ? centre.y - height : centre.y + height;
 }
 
-double SlopeAtX(const Curve& curve, double x) {
-  return Slope(HalfEdgeDirection(curve, false, {x, YAtX(curve, x)}));
-}
-
-double StartSlope(const Curve& curve) {
-  const Point direction = HalfEdgeDirection(curve, false, curve.start);
-  const double slope = Slope(direction);
-  return std::abs(slope) > kVerticalStartSlope ? std::copysign(kVertical, direction.y) : slope;
-}
+double SlopeAtX(const Curve& curve, double x) { return Slope(Tangent(curve, {x, YAtX(curve, x)})); }
 
 double ClampArcY(double y, const Curve& curve) {
   if (curve.IsLine()) return y;
@@ -84,39 +69,20 @@ double PseudoAngle(Point direction, double bound) {
   return angle;
 }
 
-Point HalfEdgeDirection(const Curve& curve, bool backwards, Point at) {
-  if (curve.IsLine()) return backwards ? curve.start - curve.end : curve.end - curve.start;
-  const Point radial = at - curve.centre;
-  const bool clockwise = (curve.kind == EdgeKind::UpperArc) != backwards;
-  return clockwise ? Point{radial.y, -radial.x} : Point{-radial.y, radial.x};
-}
-
-// An arc that arrives along the x axis goes to the end of the turn that it comes from.
-AngleKey HalfEdgeAngleKey(const Curve& curve, bool backwards, Point at) {
-  const Point direction = HalfEdgeDirection(curve, backwards, at);
-  const double angle = PseudoAngle(direction);
-  if (curve.IsLine()) return {angle, 0};
-
-  const double curvature = kCurvatureScale / Cross(direction, at - curve.centre);
-  if (angle < kAngleSnap && curvature < 0) return {kFullTurn, curvature};
-  if (angle > kFullTurn - kAngleSnap && curvature > 0) return {0, curvature};
-  return {angle, curvature};
-}
-
-bool StartsBelow(const Curve& a, const Curve& b) {
-  // Slopes would call all very steep lines equal; the turn between two lines is never in doubt.
-  if (a.IsLine() && b.IsLine()) return Cross(a.end - a.start, b.end - b.start) > 0;
-
-  const double slopeA = StartSlope(a), slopeB = StartSlope(b);
-  const bool opposedArcs = !a.IsLine() && !b.IsLine() && a.kind != b.kind;
-  const double band = std::max(opposedArcs ? kOpposedArcsSlopeBand : kSlopeBand,
-                               kRelativeSlopeBand * std::min(std::abs(slopeA), std::abs(slopeB)));
-  if (std::abs(slopeA - slopeB) > band) return slopeA < slopeB;
-  if (a.kind != b.kind) return a.Code() < b.Code();
-  if (std::abs(a.Radius() - b.Radius()) > kEqualRadii)
-    return (a.Radius() > b.Radius()) == (a.kind == EdgeKind::LowerArc);
-  const double x = (a.start.x + std::min(a.end.x, b.end.x)) / 2;
-  return YAtX(a, x) < YAtX(b, x);
+// Directions at the shared point would not do for arcs: they may be tangent there, or cross again
+// too near it to be cut. The far end of the shorter curve is known to stand clear of the other.
+bool RunsBelow(const Curve& a, const Curve& b) {
+  const bool sharedStart = a.start == b.start;
+  if (a.IsLine() && b.IsLine()) {
+    const double turn = Cross(a.end - a.start, b.end - b.start);
+    return sharedStart ? turn > 0 : turn < 0;
+  }
+  double x = sharedStart ? std::min(a.end.x, b.end.x) : std::max(a.start.x, b.start.x);
+  if (sharedStart && a.end == b.end) x = (a.start.x + a.end.x) / 2;
+  const auto height = [&](const Curve& curve) {
+    return sharedStart && x == curve.end.x ? curve.end.y : YAtX(curve, x);
+  };
+  return height(a) < height(b);
 }
 
 std::optional<Point> FootOnLine(Point point, const Curve& line, double tolerance) {

@@ -31,14 +31,10 @@ inline bool Within(Point a, Point b, double distance) {
 // An arc is x-monotone, and lies wholly below or wholly above its centre.
 enum class EdgeKind : uint32_t { Line = 1, LowerArc = 4, UpperArc = 8 };
 
-// Where edges leave a point in one direction, this is their order from bottom to top.
-enum class EntryCode : uint32_t { UpperArc = 2, Line = 3, LowerArc = 4 };
-
 // The shape of an edge. Its start precedes its end.
 struct Curve {
   bool IsLine() const { return kind == EdgeKind::Line; }
   double Radius() const { return Length(start - centre); }
-  EntryCode Code() const;
 
   EdgeKind kind;
   Point start;
@@ -50,8 +46,6 @@ struct Curve {
 
 double YAtX(const Curve& curve, double x);
 double SlopeAtX(const Curve& curve, double x);
-// Counts a very steep start as vertical.
-double StartSlope(const Curve& curve);
 // Keeps a height computed near an arc's vertical tangent from passing its ends.
 double ClampArcY(double y, const Curve& curve);
 
@@ -60,18 +54,10 @@ double ClampArcY(double y, const Curve& curve);
 // Grows with the anticlockwise angle from the x axis, by 1 for each quarter turn, and is raised by
 // whole turns until it exceeds the bound.
 double PseudoAngle(Point direction, double bound = -1);
-// The direction of travel at a point of the curve, from start to end or else backwards.
-Point HalfEdgeDirection(const Curve& curve, bool backwards, Point at);
 
-struct AngleKey {
-  double angle;
-  // Negative for a turn to the left, and the larger in size the tighter it is; 0 for a line.
-  double curvature;
-};
-AngleKey HalfEdgeAngleKey(const Curve& curve, bool backwards, Point at);
-
-// Of two curves with one start, whether the first leaves it below the second.
-bool StartsBelow(const Curve& a, const Curve& b);
+// Of two curves that share their start or their end and do not cross, whether the first is the
+// lower.
+bool RunsBelow(const Curve& a, const Curve& b);
 
 // Meeting points.
 

@@ -1,7 +1,9 @@
 // A vertex near the inside of an edge cuts it at the foot of the perpendicular, and vertices near
 // each other form a cluster; then each cluster becomes one vertex.
 
+#include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "stock/arrangement/IntervalTree.h"
@@ -9,6 +11,24 @@
 #include "stock/arrangement/SweepEvents.h"
 
 using namespace arrangement;
+
+namespace {
+
+// In snapping distances. Without a limit, a run of points each near the next would become a single
+// vertex, however long the run.
+constexpr double kWidestCluster = 2;
+
+struct Extent {
+  Extent Joined(const Extent& other) const {
+    return {{std::min(low.x, other.low.x), std::min(low.y, other.low.y)},
+            {std::max(high.x, other.high.x), std::max(high.y, other.high.y)}};
+  }
+  double Width() const { return std::max(high.x - low.x, high.y - low.y); }
+
+  Point low, high;
+};
+
+}  // namespace
 
 class PlanarArrangement::SnappingPass {
  public:
@@ -114,9 +134,22 @@ class PlanarArrangement::SnappingPass {
     const Point position = plane_.vertices[v];
     for (auto entry = window_.lower_bound({position.y - distance_, 0});
          entry != window_.end() && entry->first < position.y + distance_; ++entry) {
-      if (Within(plane_.vertices[entry->second], position, distance_))
-        UniteVertices(entry->second, v);
+      const int32_t u = entry->second;
+      if (u != v && Within(plane_.vertices[u], position, distance_)) UniteUnlessTooWide(u, v);
     }
+  }
+
+  void UniteUnlessTooWide(int32_t u, int32_t v) {
+    const Extent extent = ExtentOf(RootOf(u)).Joined(ExtentOf(RootOf(v)));
+    if (extent.Width() > kWidestCluster * distance_) return;
+    UniteVertices(u, v);
+    extents_[RootOf(v)] = extent;
+  }
+
+  Extent ExtentOf(int32_t root) const {
+    const auto known = extents_.find(root);
+    return known != extents_.end() ? known->second
+                                   : Extent{plane_.vertices[root], plane_.vertices[root]};
   }
 
   int32_t AddToCluster(int32_t v, Point point, Origin origin) {
@@ -179,6 +212,8 @@ class PlanarArrangement::SnappingPass {
   IntervalTree boxes_;
   std::set<WindowEntry> window_;
   std::vector<int32_t> clusterParent_;
+  // By root, of the clusters that hold several vertices besides feet.
+  std::unordered_map<int32_t, Extent> extents_;
   std::vector<uint32_t> candidates_;
   bool united_ = false;
 };
