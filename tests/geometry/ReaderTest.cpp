@@ -3,10 +3,10 @@
 #include <random>
 #include <set>
 
-#include "Blocks.h"
 #include "LargestAllocation.h"
 #include "Recorder.h"
 #include "geometry/io/ExtensibleBinarySurfaceReader.h"
+#include "support/Blocks.h"
 #include "support/MemoryStreams.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
-#include "Blocks.h"
 #include "Recorder.h"
 #include "geometry/io/ExtensibleBinarySurfaceReader.h"
 #include "geometry/io/ExtensibleBinarySurfaceWriter.h"
+#include "support/Blocks.h"
 #include "support/MemoryStreams.h"
 #include "utility/Exception.h"
 
