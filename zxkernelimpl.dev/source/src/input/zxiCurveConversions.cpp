@@ -13,26 +13,34 @@ std::vector<double> PolylineKnots(size_t points) {
   return knots;
 }
 
-}  // namespace
+zxiPoint3d InSpace(const zxiPoint2d& point) { return {point.x, point.y, 0}; }
+zxiPoint3d InSpace(const zxiPoint3d& point) { return point; }
 
-// The engine holds a curve of the parameter plane as the space curve (u, v, 0).
-zxiCurvePtr CreatePolylineCurve2d(const std::vector<zxiPoint2d>& points) {
-  std::vector<zxiPoint3d> inPlane;
-  inPlane.reserve(points.size());
-  for (const auto& [x, y] : points) inPlane.emplace_back(x, y, 0);
-  return CreatePolylineCurve3d(inPlane);
-}
+cadcam::zxUVControlPoint ToControlPoint(const zxiPoint2d& point) { return {point.x, point.y, 1.0}; }
+cadcam::zxControlPoint ToControlPoint(const zxiPoint3d& point) { return {point, 1.0}; }
 
-zxiCurvePtr CreatePolylineCurve3d(const std::vector<zxiPoint3d>& points) {
-  std::vector<cadcam::zxControlPoint> net;
+template <class Point>
+zxiCurvePtr CreatePolyline(const std::vector<Point>& points) {
+  std::vector<decltype(ToControlPoint(Point()))> net;
   for (size_t i = 0; i < points.size(); ++i) {
     // Compared with the previous input point, not the last kept one, so a slow drift stays dropped.
-    if (i == 0 || (points[i] - points[i - 1]).SquaredLength() > kLargestSquaredRepeat)
-      net.emplace_back(points[i], 1.0);
+    if (i == 0 ||
+        (InSpace(points[i]) - InSpace(points[i - 1])).SquaredLength() > kLargestSquaredRepeat)
+      net.push_back(ToControlPoint(points[i]));
   }
   if (net.size() < 2) return {};
   std::vector<double> knots = PolylineKnots(net.size());
   return zxiCurvePtr(zxCurve(std::move(net), 1, std::move(knots)));
+}
+
+}  // namespace
+
+zxiCurvePtr CreatePolylineCurve2d(const std::vector<zxiPoint2d>& points) {
+  return CreatePolyline(points);
+}
+
+zxiCurvePtr CreatePolylineCurve3d(const std::vector<zxiPoint3d>& points) {
+  return CreatePolyline(points);
 }
 
 std::vector<zxiPoint2d> GetUVCurvePoints(const zxiCurvePtr& curve) {
