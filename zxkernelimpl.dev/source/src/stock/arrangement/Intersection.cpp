@@ -35,8 +35,8 @@ bool CompareEdgesAtSweep(const Curve& a, const Curve& b, double x) {
 
 class PlanarArrangement::IntersectionPass {
  public:
-  explicit IntersectionPass(PlanarArrangement& plane)
-      : plane_(plane), status_(CompareStatusEntries{this}), places_(plane.edges.size()) {}
+  IntersectionPass(PlanarArrangement& plane, double distance)
+      : plane_(plane), distance_(distance), status_(CompareStatusEntries{this}), places_(plane.edges.size()) {}
 
   bool Run() {
     for (Vertex& vertex : plane_.vertices) vertex.edgeBelow = -1;
@@ -127,7 +127,7 @@ class PlanarArrangement::IntersectionPass {
   // two.
   bool CutAtAnEndOf(int32_t edge, int32_t other) {
     const Curve curve = CurveOf(edge);
-    const double distance = kRounding * plane_.tolerance;
+    const double distance = kRounding * distance_;
     for (const int32_t vertex : {plane_.edges[other].start, plane_.edges[other].end}) {
       const Point point = plane_.vertices[vertex];
       if (IsAnEnd(curve, point)) continue;
@@ -140,7 +140,7 @@ class PlanarArrangement::IntersectionPass {
   }
 
   bool IsAnEnd(const Curve& curve, Point point) const {
-    const double distance = kRounding * plane_.tolerance;
+    const double distance = kRounding * distance_;
     return Within(point, curve.start, distance) || Within(point, curve.end, distance);
   }
 
@@ -149,24 +149,24 @@ class PlanarArrangement::IntersectionPass {
     if (a.IsLine() && b.IsLine()) return LineLineIntersection(a, b);
     if (a.start == b.start && a.end == b.end) return std::nullopt;
     if (!a.IsLine() && !b.IsLine()) return IntersectArcArc(a, b);
-    return First(a.IsLine() ? LineArcIntersections(a, b, plane_.tolerance)
-                            : LineArcIntersections(b, a, plane_.tolerance));
+    return First(a.IsLine() ? LineArcIntersections(a, b, distance_)
+                            : LineArcIntersections(b, a, distance_));
   }
 
   // Arcs that stay within the tolerance from a shared end to their crossing are cut only where they
   // part, so that the stretch before becomes one edge rather than a sliver.
   std::optional<Point> IntersectArcArc(const Curve& a, const Curve& b) const {
-    const auto point = First(ArcArcIntersections(a, b, plane_.tolerance));
+    const auto point = First(ArcArcIntersections(a, b, distance_));
     if (!point || (a.start != b.start && a.end != b.end)) return point;
 
     const bool sharedStart = a.start == b.start;
     const Point shared = sharedStart ? a.start : a.end;
     const double bulgeA = Sagitta(shared, *point, a.centre),
                  bulgeB = Sagitta(shared, *point, b.centre);
-    if ((a.kind == b.kind ? std::abs(bulgeA - bulgeB) : bulgeA + bulgeB) >= plane_.tolerance)
+    if ((a.kind == b.kind ? std::abs(bulgeA - bulgeB) : bulgeA + bulgeB) >= distance_)
       return point;
     const double farX = sharedStart ? std::min(a.end.x, b.end.x) : std::max(a.start.x, b.start.x);
-    return ArcTouchPoint(a, b, point->x, farX, plane_.tolerance).value_or(*point);
+    return ArcTouchPoint(a, b, point->x, farX, distance_).value_or(*point);
   }
 
   static std::optional<Point> First(const std::vector<Point>& points) {
@@ -196,6 +196,8 @@ class PlanarArrangement::IntersectionPass {
   }
 
   PlanarArrangement& plane_;
+  // That of the snapping before: what this pass leaves uncut as too near, that one must have joined.
+  double distance_;
   SweepEventQueue events_;
   Status status_;
   // For each edge, its place in the status while it is there.
@@ -205,4 +207,4 @@ class PlanarArrangement::IntersectionPass {
   size_t cuts_ = 0;
 };
 
-bool PlanarArrangement::RunIntersectionPass() { return IntersectionPass(*this).Run(); }
+bool PlanarArrangement::RunIntersectionPass(double distance) { return IntersectionPass(*this, distance).Run(); }

@@ -125,9 +125,10 @@ void PlanarArrangement::Sweep() {
   for (int round = 0;; ++round) {
     if (round == kMostRounds) throw Intractable("The edges do not come to rest.");
     const int halvings = std::clamp(round - kRoundsAtFullTolerance + 1, 0, kMostHalvings);
-    const bool snapped = RunSnappingPass(std::ldexp(tolerance, -halvings));
+    const double distance = std::ldexp(tolerance, -halvings);
+    const bool snapped = RunSnappingPass(distance);
     const bool flattened = CleanEdges();
-    if (!snapped && !flattened && !RunIntersectionPass()) break;
+    if (!snapped && !flattened && !RunIntersectionPass(distance)) break;
   }
   for (HalfEdge h = 0; h < 2 * edges.size(); ++h) LinkHalfEdge(h);
   BuildFaces();

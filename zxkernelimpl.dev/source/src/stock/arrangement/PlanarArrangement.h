@@ -161,7 +161,7 @@ class PlanarArrangement {
 
   // Snapping.cpp and Intersection.cpp. Each says whether it changed anything.
   bool RunSnappingPass(double distance);
-  bool RunIntersectionPass();
+  bool RunIntersectionPass(double distance);
 
   // Linking.cpp
   // True when an arc became a line.
