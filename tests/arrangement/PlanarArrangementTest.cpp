@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <iomanip>
 #include <limits>
-#include <sstream>
 
 #include "support/Dice.h"
 
@@ -177,12 +175,18 @@ testing::AssertionResult TagsFacesRightly(const std::vector<Shape>& shapes, Dice
   return testing::AssertionSuccess();
 }
 
+void CheckRandomShapes(uint32_t seed) {
+  SCOPED_TRACE(testing::Message() << "seed " << seed);
+  Dice dice(seed);
+  EXPECT_NO_THROW(EXPECT_TRUE(TagsFacesRightly(RandomShapes(dice), dice)));
+}
+
 TEST(PlanarArrangement, TagsEachFaceOfAnOverlayWithTheCirclesAndBoxesThatContainIt) {
-  for (uint32_t seed = 0; seed < support::SeedCount(500); ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    Dice dice(seed);
-    EXPECT_NO_THROW(EXPECT_TRUE(TagsFacesRightly(RandomShapes(dice), dice)));
-  }
+  for (uint32_t seed = 0; seed < support::SeedCount(500); ++seed) CheckRandomShapes(seed);
+}
+
+TEST(PlanarArrangement, CutsArcsThatCrossBetweenTwoEndsThatWereNotMerged) {
+  for (const uint32_t seed : {726, 784, 19437}) CheckRandomShapes(seed);
 }
 
 TEST(PlanarArrangement, MovesAVertexOntoTheEdgesAndVerticesNearIt) {

@@ -207,6 +207,30 @@ TEST(Regions, AreWhatLiesInsideAnOddNumberOfBoundaries) {
   }
 }
 
+// Each mend of such a tangle makes the next one, and the arrangement must come to rest all the
+// same.
+TEST(Regions, ComeOutOfLargeTangles) {
+  Dice dice(1);
+  const auto ring = [](double radius, double phase) {
+    return Several(300, [&](int i) { return Polar(radius, kTurn * (i + phase) / 300); });
+  };
+  const auto bowTie = [](int i) {
+    return Outline{Polar(3, i), Polar(-3, i), Polar(2, i + 0.5), Polar(-2, i + 0.5)};
+  };
+  const auto slat = [](int i) {
+    const double shift = 0.7 * kTolerance * i;
+    return Outline{{shift, 0}, {1 + 0.01 * i, shift}, {1 - shift, 1}, {0, 1 + shift}};
+  };
+  const std::pair<const char*, Outlines> tangles[] = {
+      {"rings just over a tolerance apart", {ring(1, 0), ring(1 + 1.2 * kTolerance, 0.5)}},
+      {"spokes", Several(60, bowTie)},
+      {"spokes that just miss each other", Jitter(dice, Several(60, bowTie))},
+      {"edges side by side, each near the next", Several(41, slat)},
+  };
+  for (const auto& [name, outlines] : tangles)
+    EXPECT_TRUE(FollowsTheOddRule(outlines, dice)) << name;
+}
+
 // Each point is within the tolerance of the next, on its own outline or on the other.
 TEST(Regions, KeepTheShapeOfOutlinesWithPointsCloserThanTheTolerance) {
   const auto circle = [](int count, double phase) {

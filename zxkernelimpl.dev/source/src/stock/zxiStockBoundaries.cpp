@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "input/zxiCurveConversions.h"
@@ -26,13 +26,14 @@ bool IsBoundary(const zxiCurvePtr& curve) {
          (points.back() - points.front()).SquaredLength() <= kLargestSquaredGap;
 }
 
-// Points nearer than the tolerance to the last one taken are left out. The arrangement would merge
-// a run of them, however long, into a single vertex.
+// Points nearer than the tolerance to the last one taken are left out: the arrangement would only
+// merge them, at a cost that grows with the square of their density.
 PlanarArrangement Arrange(const zxiCurvePtr& boundary) {
   std::vector<zxiPoint2d> points = GetUVCurvePoints(boundary);
   points.pop_back();
 
   PlanarArrangement plane(kTolerance);
+  plane.Reserve(points.size());
   for (const auto& [x, y] : points) {
     if (plane.vertices.empty() || !Within(plane.vertices.back(), {x, y}, kTolerance))
       plane.AddVertex(x, y);
@@ -109,17 +110,21 @@ void zxiStockBoundaries::RemoveInvalidBoundaries() {
 
 // Everything that a boundary encloses is inside it, also where it crosses itself.
 const std::vector<zxiStockBoundaries::Region>& zxiStockBoundaries::BuildRegions() {
-  std::vector<PlanarArrangement> boundaries;
-  for (const zxiCurvePtr& curve : curves_) boundaries.push_back(Arrange(curve));
-  const PlanarArrangement overlay = PlanarArrangement::Overlay(boundaries);
+  size_t pointCount = 0;
+  for (const zxiCurvePtr& curve : curves_) pointCount += GetUVCurvePoints(curve).size();
+  PlanarArrangement overlay(kTolerance);
+  overlay.Reserve(pointCount);
 
-  std::unordered_map<int32_t, const PlanarArrangement*> byGeneration;
-  for (const PlanarArrangement& boundary : boundaries)
-    byGeneration[boundary.generationId] = &boundary;
+  std::unordered_set<PlanarArrangement::FaceTag> enclosed;
+  for (const zxiCurvePtr& curve : curves_) {
+    const PlanarArrangement boundary = Arrange(curve);
+    overlay.AddSource(boundary);
+    for (const PlanarArrangement::Face& face : boundary.faces)
+      if (face.depth != 0) enclosed.insert(face.tags.begin(), face.tags.end());
+  }
+  overlay.Compute();
   const auto isInsideABoundary = [&](PlanarArrangement::FaceTag tag) {
-    const auto boundary = byGeneration.find(PlanarArrangement::GenerationOfTag(tag));
-    return boundary != byGeneration.end() &&
-           boundary->second->faces[PlanarArrangement::FaceOfTag(tag)].depth != 0;
+    return enclosed.contains(tag);
   };
 
   regions_.clear();

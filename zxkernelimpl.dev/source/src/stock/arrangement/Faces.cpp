@@ -42,10 +42,8 @@ PlanarArrangement::HalfEdge PlanarArrangement::TraceLoop(HalfEdge first,
   HalfEdge lowest = first;
   ForEachInLoop(first, [&](HalfEdge h) {
     visited[h] = true;
-    if (Point(Arrival(h)) < Arrival(lowest)) lowest = h;
-  });
-  ForEachInLoop(first, [&](HalfEdge h) {
-    if (ArrivalIndex(h) == ArrivalIndex(lowest) && IsHoleLoop(h)) lowest = h;
+    const bool again = ArrivalIndex(h) == ArrivalIndex(lowest);
+    if (again ? IsHoleLoop(h) : Point(Arrival(h)) < Arrival(lowest)) lowest = h;
   });
   return lowest;
 }

@@ -36,7 +36,10 @@ bool CompareEdgesAtSweep(const Curve& a, const Curve& b, double x) {
 class PlanarArrangement::IntersectionPass {
  public:
   IntersectionPass(PlanarArrangement& plane, double distance)
-      : plane_(plane), distance_(distance), status_(CompareStatusEntries{this}), places_(plane.edges.size()) {}
+      : plane_(plane),
+        distance_(distance),
+        status_(CompareStatusEntries{this}),
+        places_(plane.edges.size(), status_.end()) {}
 
   bool Run() {
     for (Vertex& vertex : plane_.vertices) vertex.edgeBelow = -1;
@@ -50,13 +53,13 @@ class PlanarArrangement::IntersectionPass {
       sweepX_ = event->at.x;
       if (event->kind == SweepEventKind::EdgeStart) {
         InsertIntoStatus(event->index);
-      } else if (places_[event->index] && event->at == CurveOf(event->index).end) {
+      } else if (IsInStatus(event->index) && event->at == CurveOf(event->index).end) {
         RemoveFromStatus(event->index);
       }
       while (!newNeighbours_.empty()) {
         const auto [a, b] = newNeighbours_.back();
         newNeighbours_.pop_back();
-        if (places_[a] && places_[b]) IntersectNeighbours(a, b);
+        if (IsInStatus(a) && IsInStatus(b)) IntersectNeighbours(a, b);
       }
     }
     return cuts_ > 0;
@@ -74,9 +77,10 @@ class PlanarArrangement::IntersectionPass {
 
   Curve CurveOf(int32_t edge) const { return plane_.CurveOf(plane_.edges[edge]); }
 
+  bool IsInStatus(int32_t edge) const { return places_[edge] != status_.end(); }
+
   SweepEvent StartEvent(int32_t edge) const {
-    const Curve curve = CurveOf(edge);
-    return {curve.start, SweepEventKind::EdgeStart, edge, SlopeAtX(curve, curve.start.x)};
+    return {CurveOf(edge).start, SweepEventKind::EdgeStart, edge};
   }
 
   // An earlier end event of the edge no longer names its end, and is passed over when it comes up.
@@ -85,7 +89,7 @@ class PlanarArrangement::IntersectionPass {
   }
 
   void InsertIntoStatus(int32_t edge) {
-    const auto place = status_.insert(edge);
+    const auto place = status_.insert(vacancy_, edge);
     places_[edge] = place;
     ScheduleEnd(edge);
 
@@ -100,8 +104,9 @@ class PlanarArrangement::IntersectionPass {
   }
 
   void RemoveFromStatus(int32_t edge) {
-    const auto above = status_.erase(*places_[edge]);
-    places_[edge].reset();
+    const auto above = status_.erase(places_[edge]);
+    places_[edge] = status_.end();
+    vacancy_ = above;
     if (above != status_.begin() && above != status_.end())
       newNeighbours_.emplace_back(*std::prev(above), *above);
   }
@@ -163,8 +168,7 @@ class PlanarArrangement::IntersectionPass {
     const Point shared = sharedStart ? a.start : a.end;
     const double bulgeA = Sagitta(shared, *point, a.centre),
                  bulgeB = Sagitta(shared, *point, b.centre);
-    if ((a.kind == b.kind ? std::abs(bulgeA - bulgeB) : bulgeA + bulgeB) >= distance_)
-      return point;
+    if ((a.kind == b.kind ? std::abs(bulgeA - bulgeB) : bulgeA + bulgeB) >= distance_) return point;
     const double farX = sharedStart ? std::min(a.end.x, b.end.x) : std::max(a.start.x, b.start.x);
     return ArcTouchPoint(a, b, point->x, farX, distance_).value_or(*point);
   }
@@ -184,7 +188,7 @@ class PlanarArrangement::IntersectionPass {
     if (point == whole.start || point == whole.end) return;
 
     const auto piece = static_cast<int32_t>(plane_.CutEdge(edge, vertex));
-    places_.emplace_back();
+    places_.push_back(status_.end());
     for (const int32_t part : {edge, piece}) {
       plane_.FixArcCentre(plane_.edges[part]);
       plane_.UpdateEdgeBox(plane_.edges[part]);
@@ -196,15 +200,20 @@ class PlanarArrangement::IntersectionPass {
   }
 
   PlanarArrangement& plane_;
-  // That of the snapping before: what this pass leaves uncut as too near, that one must have joined.
+  // That of the snapping before: what this pass leaves uncut as too near, that one must have
+  // joined.
   double distance_;
   SweepEventQueue events_;
   Status status_;
-  // For each edge, its place in the status while it is there.
-  std::vector<std::optional<Status::iterator>> places_;
+  // Where an edge last left the status, which is mostly where the next one belongs.
+  Status::iterator vacancy_ = status_.end();
+  // For each edge, its place in the status, or the status's end.
+  std::vector<Status::iterator> places_;
   std::vector<std::pair<int32_t, int32_t>> newNeighbours_;
   double sweepX_ = 0;
   size_t cuts_ = 0;
 };
 
-bool PlanarArrangement::RunIntersectionPass(double distance) { return IntersectionPass(*this, distance).Run(); }
+bool PlanarArrangement::RunIntersectionPass(double distance) {
+  return IntersectionPass(*this, distance).Run();
+}

@@ -1,6 +1,7 @@
 // The clean-up of the edge list, and the linking of half-edges round their vertices into loops.
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -16,12 +17,37 @@ bool CompareEdgesForSort(const Curve& a, const Curve& b) {
   return std::tie(a.start.y, a.end, a.centre) < std::tie(b.start.y, b.end, b.centre);
 }
 
+struct SortKey {
+  double minX;
+  EdgeKind kind;
+  uint32_t index;
+};
+
+// Brings the edge that each key names to that key's place, one cycle of moves after another.
+void Permute(std::vector<PlanarArrangement::Edge>& edges, std::vector<SortKey>& keys) {
+  for (uint32_t first = 0; first < keys.size(); ++first) {
+    if (keys[first].index == first) continue;
+    const PlanarArrangement::Edge lifted = edges[first];
+    uint32_t place = first;
+    while (keys[place].index != first) {
+      edges[place] = edges[keys[place].index];
+      place = std::exchange(keys[place].index, place);
+    }
+    edges[place] = lifted;
+    keys[place].index = place;
+  }
+}
+
 }  // namespace
 
-bool PlanarArrangement::CleanEdges() {
+void PlanarArrangement::CleanEdges() {
   std::erase_if(edges, [](const Edge& edge) { return edge.start == edge.end; });
-  for (Edge& edge : edges) FixArcCentre(edge);
-  const bool flattened = FlattenShallowArcs();
+  for (Edge& edge : edges) {
+    if (!edge.disturbed) continue;
+    FixArcCentre(edge);
+    FlattenShallowArc(edge);
+    UpdateEdgeBox(edge);
+  }
   SortEdges();
 
   size_t kept = 0;
@@ -30,39 +56,38 @@ bool PlanarArrangement::CleanEdges() {
       edges[kept - 1].multiplicity += edge.multiplicity;
       MergeDuplicateSourceTags(edges[kept - 1], edge);
     } else {
-      edges[kept] = edge;
-      UpdateEdgeBox(edges[kept++]);
+      edges[kept++] = edge;
     }
   }
   edges.resize(kept);
-  return flattened;
 }
 
-bool PlanarArrangement::FlattenShallowArcs() {
-  bool flattened = false;
-  for (Edge& edge : edges) {
-    if (edge.kind == EdgeKind::Line ||
-        Sagitta(vertices[edge.start], vertices[edge.end], edge.centre) >= tolerance)
-      continue;
+void PlanarArrangement::FlattenShallowArc(Edge& edge) const {
+  if (edge.kind != EdgeKind::Line &&
+      Sagitta(vertices[edge.start], vertices[edge.end], edge.centre) < tolerance)
     edge.kind = EdgeKind::Line;
-    flattened = true;
-  }
-  return flattened;
 }
 
-// The keys are sorted rather than the edges, which are large and keep their ends elsewhere.
+// Edges that are not disturbed are still in order, and the others are merged in among them. Small
+// keys are sorted in their stead, so that each edge moves only once.
 void PlanarArrangement::SortEdges() {
-  std::vector<std::pair<Curve, const Edge*>> order;
-  order.reserve(edges.size());
-  for (const Edge& edge : edges) order.emplace_back(CurveOf(edge), &edge);
-  const auto before = [](auto& a, auto& b) { return CompareEdgesForSort(a.first, b.first); };
-  if (std::ranges::is_sorted(order, before)) return;
-  std::ranges::stable_sort(order, before);
+  std::vector<SortKey> keys;
+  keys.reserve(edges.size());
+  const auto addKeys = [&](bool disturbed) {
+    for (uint32_t i = 0; i < edges.size(); ++i)
+      if (edges[i].disturbed == disturbed) keys.push_back({edges[i].minX, edges[i].kind, i});
+  };
+  addKeys(false);
+  const auto inOrder = std::ssize(keys);
+  addKeys(true);
 
-  std::vector<Edge> sorted;
-  sorted.reserve(edges.size());
-  for (const auto& entry : order) sorted.push_back(*entry.second);
-  edges = std::move(sorted);
+  const auto before = [&](const SortKey& a, const SortKey& b) {
+    if (a.kind == b.kind && a.minX != b.minX) return a.minX < b.minX;
+    return CompareEdgesForSort(CurveOf(edges[a.index]), CurveOf(edges[b.index]));
+  };
+  std::stable_sort(keys.begin() + inOrder, keys.end(), before);
+  std::inplace_merge(keys.begin(), keys.begin() + inOrder, keys.end(), before);
+  Permute(edges, keys);
 }
 
 bool PlanarArrangement::IsDuplicateEdge(const Edge& a, const Edge& b) const {

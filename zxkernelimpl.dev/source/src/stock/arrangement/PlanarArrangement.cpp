@@ -75,6 +75,7 @@ uint32_t PlanarArrangement::AppendEdge(Edge edge) {
 
 // The new piece is a copy, so it has the multiplicity and the sources of the whole.
 uint32_t PlanarArrangement::CutEdge(uint32_t index, int32_t vertex) {
+  edges[index].disturbed = true;
   Edge piece = edges[index];
   piece.start = vertex;
   edges[index].end = vertex;
@@ -126,9 +127,8 @@ void PlanarArrangement::Sweep() {
     if (round == kMostRounds) throw Intractable("The edges do not come to rest.");
     const int halvings = std::clamp(round - kRoundsAtFullTolerance + 1, 0, kMostHalvings);
     const double distance = std::ldexp(tolerance, -halvings);
-    const bool snapped = RunSnappingPass(distance);
-    const bool flattened = CleanEdges();
-    if (!snapped && !flattened && !RunIntersectionPass(distance)) break;
+    CleanEdges();
+    if (!RunSnappingPass(distance) && !RunIntersectionPass(distance)) break;
   }
   for (HalfEdge h = 0; h < 2 * edges.size(); ++h) LinkHalfEdge(h);
   BuildFaces();
@@ -145,24 +145,31 @@ void PlanarArrangement::RequireTractableCoordinates() const {
 PlanarArrangement PlanarArrangement::Overlay(std::span<const PlanarArrangement> sources) {
   if (sources.empty()) return {};
   PlanarArrangement overlay(sources.front().tolerance);
-  for (const PlanarArrangement& source : sources) {
-    const auto sourceIndex = static_cast<uint32_t>(overlay.sourceFaces_.size());
-    const auto offset = static_cast<int32_t>(overlay.vertices.size());
-    overlay.sourceFaces_.push_back(source.faces);
-    overlay.generationIds.insert(source.generationIds.begin(), source.generationIds.end());
-    for (const Vertex& vertex : source.vertices) overlay.AddVertex(vertex.x, vertex.y);
-
-    for (const Edge& edge : source.edges) {
-      overlay.AppendEdge({.kind = edge.kind,
-                          .start = edge.start + offset,
-                          .end = edge.end + offset,
-                          .centre = edge.centre,
-                          .source = static_cast<int32_t>(overlay.sourceEdges_.size()),
-                          .multiplicity = edge.multiplicity});
-      overlay.sourceEdges_.push_back(
-          {sourceIndex, static_cast<uint32_t>(edge.face[0] ^ edge.face[1]), -1});
-    }
-  }
+  for (const PlanarArrangement& source : sources) overlay.AddSource(source);
   overlay.Compute();
   return overlay;
+}
+
+void PlanarArrangement::AddSource(const PlanarArrangement& source) {
+  const auto sourceIndex = static_cast<uint32_t>(sourceFaces_.size());
+  const auto offset = static_cast<int32_t>(vertices.size());
+  sourceFaces_.push_back(source.faces);
+  generationIds.insert(source.generationIds.begin(), source.generationIds.end());
+  for (const Vertex& vertex : source.vertices) AddVertex(vertex.x, vertex.y);
+
+  for (const Edge& edge : source.edges) {
+    AppendEdge({.kind = edge.kind,
+                .start = edge.start + offset,
+                .end = edge.end + offset,
+                .centre = edge.centre,
+                .source = static_cast<int32_t>(sourceEdges_.size()),
+                .multiplicity = edge.multiplicity});
+    sourceEdges_.push_back({sourceIndex, static_cast<uint32_t>(edge.face[0] ^ edge.face[1]), -1});
+  }
+}
+
+// With some to spare for the cuts, since growing a long list costs more than making them.
+void PlanarArrangement::Reserve(size_t count) {
+  vertices.reserve(count + count / 4);
+  edges.reserve(count + count / 4);
 }

@@ -35,8 +35,6 @@ class PlanarArrangement {
   static constexpr FaceTag MakeTag(uint32_t face, int32_t generation) {
     return uint64_t{face} << 32 | static_cast<uint32_t>(generation);
   }
-  static constexpr uint32_t FaceOfTag(FaceTag tag) { return static_cast<uint32_t>(tag >> 32); }
-  static constexpr int32_t GenerationOfTag(FaceTag tag) { return static_cast<int32_t>(tag); }
 
   // Thrown rather than give faces that might be wrong: for coordinates too large for the tolerance
   // to mean anything, for a million crossings, or for edges that do not come to rest.
@@ -67,15 +65,17 @@ class PlanarArrangement {
     // The start precedes the end.
     int32_t start = 0;
     int32_t end = 0;
+    // Added, cut or moved since the last snapping pass began.
+    bool disturbed = true;
     Point centre;
     // For each of the two half-edges: the one that follows it, and the face on its right.
     std::array<HalfEdge, 2> next{kNone, kNone};
     std::array<int32_t, 2> face{-1, -1};
     // In an overlay: the first of the source edges that run here, or -1.
     int32_t source = -1;
+    uint32_t multiplicity = 1;
     // The bounding box, grown by twice the tolerance.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    uint32_t multiplicity = 1;
   };
 
   // A loop is given by its half-edge that arrives at its lowest vertex. The outer loop runs
@@ -104,6 +104,10 @@ class PlanarArrangement {
   void Compute();
   // The computed subdivision by all the edges of the computed sources.
   static PlanarArrangement Overlay(std::span<const PlanarArrangement> sources);
+  // Builds an overlay from one source at a time, so that they need not all be in memory at once.
+  void AddSource(const PlanarArrangement& source);
+  // Room for this many vertices and edges.
+  void Reserve(size_t count);
 
   HalfEdge Next(HalfEdge h) const { return edges[h / 2].next[h % 2]; }
   int32_t FaceOf(HalfEdge h) const { return edges[h / 2].face[h % 2]; }
@@ -164,9 +168,8 @@ class PlanarArrangement {
   bool RunIntersectionPass(double distance);
 
   // Linking.cpp
-  // True when an arc became a line.
-  bool CleanEdges();
-  bool FlattenShallowArcs();
+  void CleanEdges();
+  void FlattenShallowArc(Edge& edge) const;
   void SortEdges();
   bool IsDuplicateEdge(const Edge& a, const Edge& b) const;
   void MergeDuplicateSourceTags(Edge& kept, const Edge& duplicate);

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <queue>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
+#include "stock/arrangement/DisturbedArea.h"
 #include "stock/arrangement/IntervalTree.h"
 #include "stock/arrangement/PlanarArrangement.h"
 #include "stock/arrangement/SweepEvents.h"
@@ -37,6 +40,7 @@ class PlanarArrangement::SnappingPass {
 
   bool Run() {
     events_.Start(OpeningEvents());
+    for (Edge& edge : plane_.edges) edge.disturbed = false;
     while (const auto event = events_.TakeNext()) Handle(*event);
     if (united_) MergeVertexClusters();
     return united_;
@@ -59,15 +63,15 @@ class PlanarArrangement::SnappingPass {
   }
 
   std::vector<SweepEvent> OpeningEvents() const {
+    const DisturbedArea area(plane_.edges);
     std::vector<SweepEvent> events;
     events.reserve(plane_.edges.size() + plane_.vertices.size());
     std::vector<bool> seen(plane_.vertices.size());
     for (uint32_t index = 0; index < plane_.edges.size(); ++index) {
+      if (!area.Reaches(plane_.edges[index])) continue;
       events.push_back(BoxOpening(index));
       for (const int32_t v : {plane_.edges[index].start, plane_.edges[index].end}) {
-        if (!seen[v])
-          events.push_back(
-              {plane_.vertices[v] - Point{distance_, 0}, SweepEventKind::VertexWindowOpen, v});
+        if (!seen[v]) events.push_back({plane_.vertices[v], SweepEventKind::VertexSnap, v});
         seen[v] = true;
       }
     }
@@ -84,15 +88,9 @@ class PlanarArrangement::SnappingPass {
       events_.Add({{edge.maxX, edge.maxY}, EdgeBoxClose, index});
     } else if (event.kind == EdgeBoxClose) {
       boxes_.Erase(index, plane_.edges[index].minY, plane_.edges[index].maxY);
-    } else if (event.kind == VertexWindowOpen) {
-      window_.emplace(event.at.y, index);
-      events_.Add({plane_.vertices[index], VertexSnap, index});
-    } else if (event.kind == VertexSnap) {
+    } else {
       SnapVertexToEdges(index);
       ClusterWindowVertices(index);
-      events_.Add({event.at + Point{distance_, 0}, VertexWindowClose, index});
-    } else {
-      window_.erase({event.at.y, index});
     }
   }
 
@@ -129,14 +127,20 @@ class PlanarArrangement::SnappingPass {
     if (piece != kNone) events_.Add(BoxOpening(piece));
   }
 
-  // The window holds the vertices near in x; those also near in y stand next to this one in it.
+  // The window holds the vertices that the sweep line has just passed; of each pair, the later one
+  // finds the earlier.
   void ClusterWindowVertices(int32_t v) {
     const Point position = plane_.vertices[v];
+    for (; !arrivals_.empty(); arrivals_.pop()) {
+      if (plane_.vertices[arrivals_.front()->second].x >= position.x - distance_) break;
+      window_.erase(arrivals_.front());
+    }
     for (auto entry = window_.lower_bound({position.y - distance_, 0});
          entry != window_.end() && entry->first < position.y + distance_; ++entry) {
       const int32_t u = entry->second;
-      if (u != v && Within(plane_.vertices[u], position, distance_)) UniteUnlessTooWide(u, v);
+      if (Within(plane_.vertices[u], position, distance_)) UniteUnlessTooWide(u, v);
     }
+    arrivals_.push(window_.emplace(position.y, v).first);
   }
 
   void UniteUnlessTooWide(int32_t u, int32_t v) {
@@ -174,36 +178,49 @@ class PlanarArrangement::SnappingPass {
     united_ = true;
   }
 
-  // The mean is taken of the offsets from the root, so that equal coordinates stay exactly equal.
   void MergeVertexClusters() {
-    struct Cluster {
-      Point root;
-      Point weightedOffsets;
-      double weight = 0;
-    };
-    std::vector<Cluster> clusters;
-    for (int32_t v = 0; v < std::ssize(plane_.vertices); ++v) {
-      Vertex& vertex = plane_.vertices[v];
-      const int32_t root = RootOf(v);
-      if (root == v) clusters.push_back({vertex, {}});
-      vertex.cluster =
-          root == v ? static_cast<int32_t>(clusters.size() - 1) : plane_.vertices[root].cluster;
-      Cluster& cluster = clusters[vertex.cluster];
-      cluster.weightedOffsets =
-          cluster.weightedOffsets + (vertex - cluster.root) * WeightOf(vertex.origin);
-      cluster.weight += WeightOf(vertex.origin);
-    }
+    const std::vector<bool> moved = MoveRootsToTheirMeans();
+    std::vector<Vertex>& vertices = plane_.vertices;
+    int32_t count = 0;
+    for (int32_t v = 0; v < std::ssize(vertices); ++v)
+      vertices[v].cluster = clusterParent_[v] == kRoot ? count++ : vertices[RootOf(v)].cluster;
 
     for (Edge& edge : plane_.edges) {
-      edge.start = plane_.vertices[edge.start].cluster;
-      edge.end = plane_.vertices[edge.end].cluster;
+      edge.disturbed |= moved[edge.start] || moved[edge.end];
+      edge.start = vertices[edge.start].cluster;
+      edge.end = vertices[edge.end].cluster;
     }
-    plane_.vertices.clear();
-    for (const auto& [root, weightedOffsets, weight] : clusters) {
-      const int32_t v = plane_.AddPoint(root + weightedOffsets * (1 / weight), Origin::Given);
-      plane_.vertices[v].cluster = v;
+    for (int32_t v = 0; v < std::ssize(vertices); ++v)
+      if (clusterParent_[v] == kRoot)
+        vertices[vertices[v].cluster] = {vertices[v], vertices[v].cluster};
+    vertices.resize(count);
+    for (Edge& edge : plane_.edges)
+      if (edge.disturbed) plane_.Orient(edge);
+  }
+
+  // The mean is taken of the offsets from the root, so that equal coordinates stay exactly equal.
+  // Tells for each vertex whether it shares its cluster.
+  std::vector<bool> MoveRootsToTheirMeans() {
+    struct Sum {
+      Point offsets;
+      double weight = 0;
+    };
+    std::vector<Vertex>& vertices = plane_.vertices;
+    std::vector<bool> moved(vertices.size());
+    std::unordered_map<int32_t, Sum> sums;
+    for (int32_t v = 0; v < std::ssize(vertices); ++v) {
+      const int32_t root = RootOf(v);
+      if (root == v) continue;
+      moved[v] = moved[root] = true;
+      Sum& sum = sums[root];
+      sum.offsets = sum.offsets + (vertices[v] - vertices[root]) * WeightOf(vertices[v].origin);
+      sum.weight += WeightOf(vertices[v].origin);
     }
-    for (Edge& edge : plane_.edges) plane_.Orient(edge);
+    for (const auto& [root, sum] : sums) {
+      const double weight = sum.weight + WeightOf(vertices[root].origin);
+      vertices[root] = {vertices[root] + sum.offsets * (1 / weight)};
+    }
+    return moved;
   }
 
   PlanarArrangement& plane_;
@@ -211,6 +228,7 @@ class PlanarArrangement::SnappingPass {
   SweepEventQueue events_;
   IntervalTree boxes_;
   std::set<WindowEntry> window_;
+  std::queue<std::set<WindowEntry>::iterator> arrivals_;
   std::vector<int32_t> clusterParent_;
   // By root, of the clusters that hold several vertices besides feet.
   std::unordered_map<int32_t, Extent> extents_;

@@ -13,12 +13,10 @@ namespace arrangement {
 
 // At one point, what closes comes before what opens.
 enum class SweepEventKind : int32_t {
-  VertexWindowClose = 0,
   EdgeBoxClose = 1,
   EdgeEnd = 2,
   VertexSnap = 3,
   EdgeStart = 6,
-  VertexWindowOpen = 7,
   EdgeBoxOpen = 8,
 };
 
@@ -27,12 +25,11 @@ struct SweepEvent {
   SweepEventKind kind;
   // Of the vertex or the edge.
   int32_t index;
-  double slope = 0;
 };
 
 inline bool CompareSweepEvents(const SweepEvent& a, const SweepEvent& b) {
   if (a.at.x != b.at.x) return a.at.x < b.at.x;
-  return std::tie(a.at.y, a.kind, a.slope, a.index) < std::tie(b.at.y, b.kind, b.slope, b.index);
+  return std::tie(a.at.y, a.kind, a.index) < std::tie(b.at.y, b.kind, b.index);
 }
 
 // The pending events of a pass. Those known at its start are sorted once; only those that arise on
@@ -41,7 +38,8 @@ class SweepEventQueue {
  public:
   void Start(std::vector<SweepEvent> events) {
     known_ = std::move(events);
-    std::ranges::sort(known_, [](auto& a, auto& b) { return CompareSweepEvents(a, b); });
+    const auto before = [](auto& a, auto& b) { return CompareSweepEvents(a, b); };
+    if (!std::ranges::is_sorted(known_, before)) std::ranges::sort(known_, before);
   }
 
   // An event behind the sweep line is simply the next one taken.
