@@ -36,7 +36,10 @@ struct Extent {
 class PlanarArrangement::SnappingPass {
  public:
   SnappingPass(PlanarArrangement& plane, double distance)
-      : plane_(plane), distance_(distance), clusterParent_(plane.vertices.size(), kRoot) {}
+      : plane_(plane),
+        distance_(distance),
+        scheduled_(plane.vertices.size()),
+        clusterParent_(plane.vertices.size(), kRoot) {}
 
   bool Run() {
     events_.Start(OpeningEvents());
@@ -57,25 +60,28 @@ class PlanarArrangement::SnappingPass {
     return origin == Origin::Given || origin == Origin::OnlyFoot ? 1 : 0;
   }
 
+  // At the height of the edge's start, which gives the events of sorted edges in their order.
   SweepEvent BoxOpening(uint32_t index) const {
     const Edge& edge = plane_.edges[index];
-    return {{edge.minX, edge.minY}, SweepEventKind::EdgeBoxOpen, static_cast<int32_t>(index)};
+    return {{edge.minX, plane_.vertices[edge.start].y},
+            SweepEventKind::EdgeBoxOpen,
+            static_cast<int32_t>(index)};
   }
 
   std::vector<SweepEvent> OpeningEvents() const {
     const DisturbedArea area(plane_.edges);
     std::vector<SweepEvent> events;
-    events.reserve(plane_.edges.size() + plane_.vertices.size());
-    std::vector<bool> seen(plane_.vertices.size());
-    for (uint32_t index = 0; index < plane_.edges.size(); ++index) {
-      if (!area.Reaches(plane_.edges[index])) continue;
-      events.push_back(BoxOpening(index));
-      for (const int32_t v : {plane_.edges[index].start, plane_.edges[index].end}) {
-        if (!seen[v]) events.push_back({plane_.vertices[v], SweepEventKind::VertexSnap, v});
-        seen[v] = true;
-      }
-    }
+    events.reserve(plane_.edges.size());
+    for (uint32_t index = 0; index < plane_.edges.size(); ++index)
+      if (area.Reaches(plane_.edges[index])) events.push_back(BoxOpening(index));
     return events;
+  }
+
+  // Once for each vertex, and never for a foot.
+  void ScheduleVertexEvents(int32_t v) {
+    if (v >= std::ssize(scheduled_) || scheduled_[v]) return;
+    scheduled_[v] = true;
+    events_.Add({plane_.vertices[v], SweepEventKind::VertexSnap, v});
   }
 
   // An edge that is cut keeps its box, so that it leaves the tree under the key it entered with.
@@ -86,6 +92,8 @@ class PlanarArrangement::SnappingPass {
       const Edge& edge = plane_.edges[index];
       boxes_.Insert(index, edge.minY, edge.maxY);
       events_.Add({{edge.maxX, edge.maxY}, EdgeBoxClose, index});
+      ScheduleVertexEvents(edge.start);
+      ScheduleVertexEvents(edge.end);
     } else if (event.kind == EdgeBoxClose) {
       boxes_.Erase(index, plane_.edges[index].minY, plane_.edges[index].maxY);
     } else {
@@ -229,6 +237,7 @@ class PlanarArrangement::SnappingPass {
   IntervalTree boxes_;
   std::set<WindowEntry> window_;
   std::queue<std::set<WindowEntry>::iterator> arrivals_;
+  std::vector<bool> scheduled_;
   std::vector<int32_t> clusterParent_;
   // By root, of the clusters that hold several vertices besides feet.
   std::unordered_map<int32_t, Extent> extents_;
