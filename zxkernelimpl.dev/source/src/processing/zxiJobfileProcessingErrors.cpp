@@ -2,7 +2,8 @@
 
 #include <zxUtil/zxException.h>
 
-#include <regex>
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "job/zxiJob.h"
@@ -20,6 +21,17 @@ using Talvec::Binding::GENERICEXCEPTION;
 namespace {
 
 constexpr uint32_t kErrorEngine = 2;
+
+// What follows the first source position, such as "file.cpp (12):".
+std::optional<std::string_view> AfterSourcePosition(std::string_view text) {
+  constexpr std::string_view kOpening = ".cpp (";
+  for (size_t at; (at = text.find(kOpening)) != std::string_view::npos;) {
+    text.remove_prefix(at + kOpening.size());
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits > 0 && text.substr(digits).starts_with("):")) return text.substr(digits + 2);
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -94,8 +106,6 @@ std::string zxiJobfileProcessing::CleanUserMessage(std::string text) {
   if (text.starts_with(kPreamble)) text.erase(0, kPreamble.size());
   text.erase(0, text.find_first_not_of(" \t\n\r\f\v"));
 
-  const std::regex sourcePosition(R"(\.cpp \(\d+\):)");
-  std::smatch match;
-  if (!std::regex_search(text, match, sourcePosition)) return text;
-  return "Internal Error -" + match.suffix().str();
+  const auto internal = AfterSourcePosition(text);
+  return internal ? "Internal Error -" + std::string(*internal) : text;
 }
