@@ -6,6 +6,8 @@ add_compile_options(-ffp-contract=off)
 if(ZX_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  # With the sanitizers on, GCC sees uninitialised values in its own <regex>.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()
