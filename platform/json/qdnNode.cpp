@@ -15,6 +15,7 @@ qdnNode::qdnNode(qdnNodeRep* rep) : rep_(rep) { rep_->add_ref(); }
 qdnNode::qdnNode(const qdnNode& other) : qdnNode(other.rep_) {}
 
 qdnNode& qdnNode::operator=(const qdnNode& other) {
+  if (this == &other) return *this;
   other.rep_->add_ref();
   std::exchange(rep_, other.rep_)->release();
   return *this;

@@ -25,7 +25,8 @@ class Axis {
       if (knot > lines_.back() && knot < to) lines_.push_back(knot);
     lines_.push_back(to);
     // A span of a high degree could swing to and fro between the samples of a single cell.
-    pieces_.assign(lines_.size() - 1, (basis.degree + 1) / 2);
+    const auto piecesPerSpan = (basis.degree + 1) / 2;
+    pieces_.assign(lines_.size() - 1, piecesPerSpan);
   }
 
   const std::vector<double>& Lines() const { return lines_; }

@@ -48,7 +48,7 @@ void AlignClosed(const std::vector<zxPoint3d>& upper, std::vector<zxPoint3d>& lo
   if (Dot(AreaVector(upper), AreaVector(lower)) < 0) std::ranges::reverse(lower);
   lower.pop_back();
   const auto toStart = [&](const zxPoint3d& point) { return Distance(point, upper.front()); };
-  std::ranges::rotate(lower, std::ranges::min_element(lower, {}, toStart));
+  std::rotate(lower.begin(), std::ranges::min_element(lower, {}, toStart), lower.end());
   lower.push_back(lower.front());
 }
 

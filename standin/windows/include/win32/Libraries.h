@@ -2,7 +2,7 @@
 
 #include "win32/Types.h"
 
-using HMODULE = struct LoadedModule*;
+using HMODULE = struct ModuleInstance*;
 using FARPROC = intptr_t (*)();
 
 HMODULE LoadLibraryW(LPCWSTR name);

@@ -4,8 +4,8 @@
 #include "report/zxaMessageReporter.h"
 #include "zxaPlatform.h"
 
-zxiJobNode::zxiJobNode(qdnNode node, zxaPlatform* platform, zxaMessageReporter* reporter)
-    : node_(std::move(node)), platform_(platform), reporter_(reporter) {}
+zxiJobNode::zxiJobNode(const qdnNode& node, zxaPlatform* platform, zxaMessageReporter* reporter)
+    : node_(node), platform_(platform), reporter_(reporter) {}
 
 bool zxiJobNode::HasMember(const char* key) const { return node_.has_field(key); }
 

@@ -34,7 +34,7 @@ struct zxiThicknessGroup;
 // On a node that is not an object, every form throws the JSON layer's exception.
 class zxiJobNode {
  public:
-  zxiJobNode(qdnNode node, zxaPlatform* platform, zxaMessageReporter* reporter);
+  zxiJobNode(const qdnNode& node, zxaPlatform* platform, zxaMessageReporter* reporter);
 
   qdnNode GetNode() const { return node_; }
   bool HasMember(const char* key) const;

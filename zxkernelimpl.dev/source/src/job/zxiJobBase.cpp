@@ -1,7 +1,5 @@
 #include "job/zxiJobBase.h"
 
-#include <ranges>
-
 #include "report/zxaMessageReporter.h"
 
 cadcam::zxCoordinateSystem zxiJobBase::GetWorkPlane() const {
@@ -17,10 +15,10 @@ bool zxiJobBase::TryGetWorkPlane(cadcam::zxCoordinateSystem& workPlane) const {
 cadcam::zxCoordinateSystem zxiJobBase::GetViewWorkPlane(const pvString& viewName) const {
   const std::vector<zxiJobNode> views = GetRootNode().GetObjectArray(keys::kViews);
   // Of several views with one name, the last counts.
-  for (const zxiJobNode& view : std::views::reverse(views)) {
-    if (const auto name = view.GetStringResult(keys::kName); name && *name == viewName) {
+  for (auto view = views.rbegin(); view != views.rend(); ++view) {
+    if (const auto name = view->GetStringResult(keys::kName); name && *name == viewName) {
       cadcam::zxCoordinateSystem workPlane;
-      view.ReadWorkPlane(keys::kWorkplane, workPlane);
+      view->ReadWorkPlane(keys::kWorkplane, workPlane);
       return workPlane;
     }
   }

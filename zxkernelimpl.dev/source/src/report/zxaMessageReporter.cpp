@@ -2,7 +2,6 @@
 
 #include <zxUtil/zxException.h>
 
-#include <ranges>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -44,10 +43,12 @@ void SendExceptionReport(const zxaMessageReporter::Stream& stream, const zxaPlat
   stream->OnDebug("Exception type: " + platform->MBStringToUTF8(typeid(exception).name()));
   stream->OnDebug("Error code: " + std::to_string(static_cast<uint32_t>(exception.GetErrorCode())));
 
-  for (const auto& parent : std::views::reverse(exception.GetExceptionStack())) {
-    if (!std::in_range<int32_t>(parent.code)) stream->OnDebug("Error code does not fit in an int.");
-    stream->OnDebug("Parent error code: " + std::to_string(parent.code));
+  const auto& stack = exception.GetExceptionStack();
+  for (auto parent = stack.rbegin(); parent != stack.rend(); ++parent) {
+    if (!std::in_range<int32_t>(parent->code))
+      stream->OnDebug("Error code does not fit in an int.");
+    stream->OnDebug("Parent error code: " + std::to_string(parent->code));
     // Not by way of the process's narrow encoding, which may be unable to hold the message.
-    stream->OnDebug("Parent message: " + parent.message.ToUTF8());
+    stream->OnDebug("Parent message: " + parent->message.ToUTF8());
   }
 }
