@@ -59,6 +59,20 @@ std::vector<std::string> NullMembers(const std::string& members) {
 
 }  // namespace
 
+std::string In(const std::string& block, const std::string& settings) {
+  std::string text;
+  for (const auto& [name, value] : Parse(settings))
+    text += block + "." + name + ": " + value + "; ";
+  return text;
+}
+
+std::string InEachMove(const std::string& settings, const std::vector<std::string>& links) {
+  std::string text;
+  for (const std::string& link : links)
+    text += In(link + ".SmallMoveHandling", settings) + In(link + ".LargeMoveHandling", settings);
+  return text;
+}
+
 std::string StrategyFixture::Run(const std::string& example, const Case& change) {
   support::JobBuilder job = support::Example(example, folder);
   job.Merge("{" + change.change + "}").MergeRoot("{" + change.root + "}");
@@ -75,6 +89,15 @@ void StrategyFixture::Check(const std::string& example, const std::vector<Case>&
     if (c.failure.empty()) {
       EXPECT_EQ(host.warnings, c.warnings);
     }
+  }
+}
+
+void StrategyFixture::CheckWords(const std::string& example, const std::string& key,
+                                 const std::string& setting,
+                                 const std::map<std::string, int>& numbers) {
+  for (const auto& [word, number] : numbers) {
+    Check(example, {{.change = '"' + key + R"(": ")" + word + '"',
+                     .settings = setting + ": " + std::to_string(number)}});
   }
 }
 

@@ -22,10 +22,20 @@ struct Case {
   std::string failure{};
 };
 
+// The settings with the block's name before each of theirs, ready to be joined to others.
+std::string In(const std::string& block, const std::string& settings);
+// Likewise for the small and the large moves of each kind of link.
+std::string InEachMove(const std::string& settings, const std::vector<std::string>& links = {
+                                                        "GapsAlongCut", "LinkBetweenSlices",
+                                                        "LinkBetweenPasses", "LinkBetweenRegions"});
+
 // Configures an engine with example jobs, and looks at what it holds and what the host was told.
 class StrategyFixture : public support::JobFixture {
  protected:
   void Check(const std::string& example, const std::vector<Case>& cases);
+  // Each word of the key gives the setting that number, without a warning.
+  void CheckWords(const std::string& example, const std::string& key, const std::string& setting,
+                  const std::map<std::string, int>& numbers);
   // Configures the engine with the changed example; returns the error that ended it, if any.
   std::string Run(const std::string& example, const Case& change = {});
 
