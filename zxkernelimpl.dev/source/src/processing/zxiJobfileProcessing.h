@@ -53,8 +53,8 @@ class zxiJobfileProcessing : public Talvec::Binding::ClientImpl::CJobfileProcess
   // What the toolpath passes on its way to the host. A filter need not hold its destination, so the
   // chain holds every link, and lets go of them from the head on.
   struct OutputChain {
-    zxiToolpathStream fanOut;
     Filter gougeFilter;
+    zxiToolpathStream fanOut;
     Filter xfkFilter;
     zxiToolpathStream head;
   };

@@ -88,8 +88,8 @@ qdnNode zxiJobfileProcessing::BuildGougeCheckDocument() const {
 // The gouge check comes after the smoothing, so that it sees what the host receives.
 zxiJobfileProcessing::OutputChain zxiJobfileProcessing::BuildOutputChain(
     zxiToolpathStream hostStream, Filter xfkFilter, Filter gougeFilter) const {
-  OutputChain chain{.fanOut = nullptr,
-                    .gougeFilter = std::move(gougeFilter),
+  OutputChain chain{.gougeFilter = std::move(gougeFilter),
+                    .fanOut = nullptr,
                     .xfkFilter = std::move(xfkFilter),
                     .head = std::move(hostStream)};
   if (chain.gougeFilter) {
