@@ -47,7 +47,7 @@ int32_t ServeMachineAxisValues(talvec_handle* handle, uint64_t count, const doub
 int32_t talvec_toolpathoutputstream_symbollookup(const char* name, void** entry) {
   static const NamedEntry kEntries[] = {
       {"talvec_toolpathoutputstream_onopenpath", Serve<&Stream::OnOpenPath>::Entry},
-      {"talvec_toolpathoutputstream_onparameter", Serve<&Stream::OnParameter>::Entry},
+      {"talvec_toolpathoutputstream_onparameter", Serve<&Stream::ReceiveParameter>::Entry},
       {"talvec_toolpathoutputstream_onaddmachineaxisordering",
        Serve<&Stream::OnAddMachineAxisOrdering>::Entry},
       {"talvec_toolpathoutputstream_onendmachineaxisordering",
@@ -74,6 +74,10 @@ int32_t talvec_toolpathoutputstream_symbollookup(const char* name, void** entry)
       {"talvec_toolpathoutputstream_oncommand", Serve<&Stream::OnCommand>::Entry},
   };
   return LookUp(kEntries, name, entry, talvec_base_symbollookup);
+}
+
+void CToolpathOutputStream::ReceiveParameter(const char* name, const char* value) {
+  OnParameter(parameterName_.assign(name), parameterValue_.assign(value));
 }
 
 talvec_symbollookupmethod CToolpathOutputStream::GetSymbolLookupMethod() {

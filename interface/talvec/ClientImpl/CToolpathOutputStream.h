@@ -37,6 +37,13 @@ class CToolpathOutputStream : public CBase {
   virtual void OnGroupEnd() = 0;
   virtual void OnDwell(double duration) = 0;
   virtual void OnCommand(uint32_t command) = 0;
+
+  /// Calls `OnParameter` through texts that are kept, as a feed may come with every point.
+  void ReceiveParameter(const char* name, const char* value);
+
+ private:
+  std::string parameterName_;
+  std::string parameterValue_;
 };
 
 }  // namespace Talvec::Binding::ClientImpl
