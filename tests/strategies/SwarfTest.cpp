@@ -18,7 +18,10 @@ const Set kDrive{"Drive", kMachined, "2, 3, 4, 5", R"("clearance": 0.2)"};
 
 TEST_F(Swarf, ConfiguresItsExample) {
   Check("swarf", {{}});
-  ExpectAllSettings(R"(
+  const std::string tangential =
+      "DefinitionMode: 1; UseWidthLength: false; Type: 1; AxisOrientation: 1; ";
+  const std::string shared =
+      R"(
       Method: 7; RapidRetractFlg: true; SpindleSpeed: 9000; SpindleDirection: 0; CutTolerance: 0.01;
       CollCtrlParams.ClearanceType: 0; ToolShaftUpperClearance: 0.5; ArborUpperClearance: 1;
       HolderUpperClearance: 3; DistanceFlag: false; MaxAngleChangeFlg: false;
@@ -27,14 +30,11 @@ TEST_F(Swarf, ConfiguresItsExample) {
       ApproachFeedPlaneIncremental: 2; RetractFeedPlaneIncremental: 1.5; AirMoveSafetyDistance: 5;
       RetractPlaneIncremental: 10; GapsAlongCut.GapSize: 12; LinkBetweenSlices.GapSize: 12;
       LinkSmoothingFlg: false; ArcFitRapidDistanceFlg: false; ArcFitFeedDistanceFlg: false;
-      FirstEntry.EnabledFlg: true; FirstEntry.Type: 0; LastExit.EnabledFlg: true; LastExit.Type: 0;
-      )" + In("LeadInDefaultParams", R"(ArcSweep: 90; DefinitionMode: 1; UseWidthLength: false;
-          ArcDiaOverToolDia: 37.5; Type: 1; AxisOrientation: 1)") +
-                    In("LeadOutDefaultParams", R"(ArcSweep: 45; DefinitionMode: 1;
-          UseWidthLength: false; ArcDiaOverToolDia: 75; Type: 1; AxisOrientation: 1)") +
-                    InEachMove("Action: 2; Entry.EnabledFlg: true; Exit.EnabledFlg: true") +
-                    R"(
-
+      FirstEntry.EnabledFlg: true; FirstEntry.Type: 0; LastExit.EnabledFlg: true; LastExit.Type: 0;)" +
+      In("LeadInDefaultParams", tangential + "ArcSweep: 90; ArcDiaOverToolDia: 37.5") +
+      In("LeadOutDefaultParams", tangential + "ArcSweep: 45; ArcDiaOverToolDia: 75") +
+      InEachMove("Action: 2; Entry.EnabledFlg: true; Exit.EnabledFlg: true");
+  const std::string own = R"(
       CurOutputType: 0; MinimizeRotationAxisChangesFlg: true; MachDirForOneWay: 2; CurMachType: 0;
       SwarfSurfsFlg: true; AutomaticCurveDetectionFlg: true; CompensateToFloorSurfsFlg: true;
       StockRemain: 0.2; FloorClearance: 0.4; SwapCurvesFlg: false; CuttingSide: 2;
@@ -47,7 +47,8 @@ TEST_F(Swarf, ConfiguresItsExample) {
       MulticutSlicesPattern: 1; ShiftType: 0; ShiftEnd: -0.5; InsideCornersHandling: 1;
       OutsideCornersHandling: 1; ResearchParametersFlg: true;
       ResearchProjectSettings: CustomToolPartsForCheckSurfaceRelink = 15\n)"
-                    R"(CollisionEliminateArcsFromOffset = 0\n)");
+                          R"(CollisionEliminateArcsFromOffset = 0\n)";
+  ExpectAllSettings(shared + own);
   EXPECT_THAT(Inputs(),
               UnorderedElementsAre(
                   Pair("MachiningSurfaces", "4 meshes"), Pair("DriveSurfArray", "4 surfaces"),
