@@ -1,33 +1,23 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
-#include "support/Examples.h"
-#include "support/RecordingHost.h"
+#include "support/RunFixture.h"
 
-// One processor, made and driven through the exported functions, that has to outlive any job.
-class HostileFixture : public testing::Test {
+// One processor, with the engine's own calculation, that has to outlive any job.
+class HostileFixture : public support::RunFixture {
  protected:
   explicit HostileFixture(const std::string& baseline = "") {
-    const std::string path = baseline.empty() ? "" : folder.Path(baseline);
-    EXPECT_EQ(zentrix_createjobfileprocessorex(path.c_str(), 0, &processor_, &host.gougeHandle), 0);
-    EXPECT_EQ(host.Connect(processor_), 0);
-    goodJob_ = support::Example("swarf", goodFolder_).Write(goodFolder_);
+    script.reset();
+    MakeProcessor({.extended = true, .baseline = baseline.empty() ? "" : folder.Path(baseline)});
     EXPECT_TRUE(Succeeds(goodJob_));
     goodToolpath_ = host.toolpath;
   }
-  ~HostileFixture() override { support::CallEntry(processor_, "talvec_base_releaseinstance"); }
 
   // Whatever the outcome, no number may be infinite, and a success must bring a whole toolpath.
   bool Succeeds(const std::string& jobFile) {
-    host.Clear();
-    const int32_t status =
-        support::CallEntry(processor_, "talvec_jobfileprocessing_processjob", jobFile.c_str());
+    const int32_t status = Process(jobFile);
     const auto isFinite = [](const support::ToolpathEvent& event) {
       return std::ranges::all_of(event.numbers, [](double x) { return std::isfinite(x); });
     };
@@ -44,12 +34,8 @@ class HostileFixture : public testing::Test {
     EXPECT_TRUE(host.toolpath == goodToolpath_);
   }
 
-  support::TempFolder folder;
-  support::RecordingHost host;
-
  private:
-  talvec_handle processor_{};
   support::TempFolder goodFolder_;
-  std::string goodJob_;
+  std::string goodJob_ = support::Example("swarf", goodFolder_).Write(goodFolder_);
   std::vector<support::ToolpathEvent> goodToolpath_;
 };

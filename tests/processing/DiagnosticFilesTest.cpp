@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "processing/RunFixture.h"
 #include "processing/zxiParameterDumper.h"
 #include "strategies/zxiMessages.h"
+#include "support/RunFixture.h"
 #include "zxaPlatform.h"
 
 namespace {
@@ -17,7 +17,7 @@ const std::string kBefore = "job.zx-state-pre-calculation.bin";
 const std::string kEdited = "job.zx-state-pre-calculation-post-edit.bin";
 const std::string kAfter = "job.zx-state-post-calculation.bin";
 
-class DiagnosticFiles : public RunFixture {
+class DiagnosticFiles : public support::RunFixture {
  protected:
   ~DiagnosticFiles() override { ForceStateFiles(""); }
 

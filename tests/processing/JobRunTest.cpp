@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "processing/RunFixture.h"
 #include "strategies/zxiMessages.h"
 #include "support/Failures.h"
+#include "support/RunFixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using support::CallEntry;
 using support::HostError;
 using namespace testing;
 
-using JobRun = RunFixture;
+using JobRun = support::RunFixture;
 
 TEST_F(JobRun, TakesItsStepsInOrder) {
   MakeProcessor({.filters = true, .extended = true, .baseline = folder.Path("base.yml")});

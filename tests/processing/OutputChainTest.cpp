@@ -1,6 +1,6 @@
 #include <rapidjson/document.h>
 
-#include "processing/RunFixture.h"
+#include "support/RunFixture.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ MATCHER_P(IsJson, expected, "") {
   return !first.Parse(arg.c_str()).HasParseError() && first == second.Parse(expected.c_str());
 }
 
-class OutputChain : public RunFixture {
+class OutputChain : public support::RunFixture {
  protected:
   // Those who were sent the toolpath's one point, in order.
   Texts Receivers() const {

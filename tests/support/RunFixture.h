@@ -11,6 +11,8 @@
 #include "support/Examples.h"
 #include "support/RecordingHost.h"
 
+namespace support {
+
 // Runs jobs through the exported functions, with a script in the place of the calculation.
 class RunFixture : public testing::Test {
  protected:
@@ -50,23 +52,23 @@ class RunFixture : public testing::Test {
 
   void ReleaseProcessor() {
     if (processor.object != nullptr)
-      support::CallEntry(std::exchange(processor, {}), "talvec_base_releaseinstance");
+      CallEntry(std::exchange(processor, {}), "talvec_base_releaseinstance");
   }
 
-  support::JobBuilder Job(const std::string& example = "swarf") const {
-    return support::Example(example, folder).RemoveRoot("operation");
+  JobBuilder Job(const std::string& example = "swarf") const {
+    return Example(example, folder).RemoveRoot("operation");
   }
 
   // The host then holds what this run alone has sent.
   int32_t Process(const std::string& jobFile) {
     host.Clear();
-    return support::CallEntry(processor, "talvec_jobfileprocessing_processjob", jobFile.c_str());
+    return CallEntry(processor, "talvec_jobfileprocessing_processjob", jobFile.c_str());
   }
-  int32_t Process(const support::JobBuilder& job) { return Process(job.Write(folder)); }
+  int32_t Process(const JobBuilder& job) { return Process(job.Write(folder)); }
 
-  support::RecordingHost host;
+  RecordingHost host;
   // Every run has to cope with a name that no narrow code page can hold.
-  support::TempFolder folder{"Fräse 刀"};
+  TempFolder folder{"Fräse 刀"};
   talvec_handle processor{};
   // Called in each calculation, before it gives its toolpath.
   std::function<void(zxGeoLib&, zxGeoLib::zxCollisionsReport&)> whileCalculating;
@@ -82,3 +84,5 @@ class RunFixture : public testing::Test {
         return toolpath;
       }};
 };
+
+}  // namespace support
