@@ -33,8 +33,6 @@ ModelFile& ModelFile::Header(std::string_view line) {
 
 ModelFile& ModelFile::Group(uint32_t id) { return Block("GRUP", Raw(id)); }
 ModelFile& ModelFile::Face(uint32_t id) { return Block("FCID", Raw(id)); }
-ModelFile& ModelFile::BeginEntity(uint32_t id) { return Block("TNEB", Raw(id)); }
-ModelFile& ModelFile::EndEntity() { return Block("TNEE", ""); }
 
 ModelFile& ModelFile::Add(const Surface& s) {
   std::string payload = Raw(s.nu, s.nv, Count(s.uKnots), Count(s.vKnots), s.uRange, s.vRange,

@@ -17,8 +17,6 @@ class ModelFile {
   ModelFile& Header(std::string_view line);
   ModelFile& Group(uint32_t id);
   ModelFile& Face(uint32_t id);
-  ModelFile& BeginEntity(uint32_t id);
-  ModelFile& EndEntity();
   ModelFile& Add(const Surface& surface);
   ModelFile& Add(const Curve& curve);
   ModelFile& Add(const Facets& facets);

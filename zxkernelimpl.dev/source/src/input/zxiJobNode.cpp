@@ -80,10 +80,6 @@ std::optional<int32_t> zxiJobNode::TryGetInt(const char* key) const {
   return TryGet<int32_t>(key, ConvertInt);
 }
 
-int32_t zxiJobNode::TryGetIntOr(const char* key, int32_t fallback) const {
-  return TryGetInt(key).value_or(fallback);
-}
-
 bool zxiJobNode::TryGetInt(const char* key, int32_t& out) const {
   return TryGet(key, out, ConvertInt);
 }
@@ -100,11 +96,6 @@ zxiExpected<int32_t> zxiJobNode::GetIntInRangeResult(const char* key,
 std::optional<int32_t> zxiJobNode::TryGetIntInRange(const char* key,
                                                     const zxiValueRange& range) const {
   return TryGet<int32_t>(key, InRange(ConvertInt, range));
-}
-
-int32_t zxiJobNode::TryGetIntInRangeOr(const char* key, const zxiValueRange& range,
-                                       int32_t fallback) const {
-  return TryGetIntInRange(key, range).value_or(fallback);
 }
 
 bool zxiJobNode::TryGetIntInRange(const char* key, const zxiValueRange& range, int32_t& out) const {

@@ -59,13 +59,11 @@ class zxiJobNode {
   zxiExpected<int32_t> GetIntResult(const char* key) const;
   int32_t GetIntOr(const char* key, int32_t fallback) const;
   std::optional<int32_t> TryGetInt(const char* key) const;
-  int32_t TryGetIntOr(const char* key, int32_t fallback) const;
   bool TryGetInt(const char* key, int32_t& out) const;
 
   void ReadIntInRange(const char* key, const zxiValueRange& range, int32_t& out) const;
   zxiExpected<int32_t> GetIntInRangeResult(const char* key, const zxiValueRange& range) const;
   std::optional<int32_t> TryGetIntInRange(const char* key, const zxiValueRange& range) const;
-  int32_t TryGetIntInRangeOr(const char* key, const zxiValueRange& range, int32_t fallback) const;
   bool TryGetIntInRange(const char* key, const zxiValueRange& range, int32_t& out) const;
 
   void ReadBool(const char* key, bool& out) const;
