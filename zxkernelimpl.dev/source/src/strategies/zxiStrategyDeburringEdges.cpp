@@ -171,7 +171,7 @@ void zxiStrategyDeburring::ConfigureHeightLimit(zxGeoLib& geoLib) const {
 void zxiStrategyDeburring::ConfigureContainmentSolid(
     zxGeoLib& geoLib, const std::vector<zxiCurvePtr>& boundaries) const {
   const auto high = Parameters().TryGetDouble(keys::kZHigh);
-  const auto low = high ? Parameters().TryGetDouble(keys::kZLow) : std::nullopt;
+  const auto low = Parameters().TryGetDouble(keys::kZLow);
   if (!high || !low) return;
   const double margin = zxiParSetBasic(this).GetCutTolerance().value_or(0.0);
 
