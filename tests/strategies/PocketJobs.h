@@ -35,6 +35,12 @@ inline std::string Sets(const std::vector<Set>& sets) {
 inline const std::string kTurnedWorkPlane =
     R"("workPlane": [[0, 1, 0, 5], [-1, 0, 0, 6], [0, 0, 1, 7], [0, 0, 0, 1]])";
 
+// The root member for one view. Its origin is (1, 2, 3) and its Z axis is the model's Y axis.
+inline std::string ViewAlongY(const std::string& name) {
+  return R"("views": [{"name": ")" + name +
+         R"(", "workplane": [[0, 0, 1, -3], [1, 0, 0, -1], [0, 1, 0, -2], [0, 0, 0, 1]]}])";
+}
+
 // The bytes of a file with one curve for each polyline.
 inline std::string CurveFile(const std::vector<std::vector<shapes::Point>>& polylines) {
   shapes::ModelFile file;
