@@ -86,7 +86,7 @@ TEST(CylinderMesh, IsClosedFacesOutwardsAndStaysWithinTolerance) {
 }
 
 TEST(CylinderMesh, RefusesWhatHasNoMesh) {
-  EXPECT_THAT([] { MeshOf({{}, {}, 1}, 0.1); }, IsRefusedWith("no length"));
+  EXPECT_THAT([] { MeshOf({{}, {}, 1}, 0.1); }, IsRefusedWith("should be not equal"));
   EXPECT_THAT([] { MeshOf({{}, {1, 0, 0}, -1}, 0.1); }, IsRefusedWith("radius"));
   EXPECT_THAT([] { MeshOf({{}, {1, 0, 0}, 1}, 0); }, IsRefusedWith("above 0"));
   EXPECT_THAT([] { MeshOf({{}, {1, 0, 0}, 1e300}, 0.1); }, IsRefusedWith("too much work"));

@@ -57,7 +57,8 @@ misc::zxAutoPointer<zxMesh> zxMeshFactory::CreateFromShape(const zxCylinder<doub
                                                            double tolerance) {
   nurbs::CheckTolerance(tolerance);
   misc::Require(cylinder.radius > 0, "The radius of a cylinder is not above 0.");
-  misc::Require(cylinder.firstCentre != cylinder.secondCentre, "A cylinder has no length.");
+  misc::Require(cylinder.firstCentre != cylinder.secondCentre,
+                "center1 and center2 should be not equal");
   const uint32_t sides = CountSides(cylinder.radius, tolerance);
   auto mesh = misc::MakeAutoPointer<zxMesh>(MakePoints(cylinder, sides),
                                             MakeTriangles(cylinder, sides), units);
