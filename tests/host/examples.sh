@@ -19,9 +19,12 @@ fail() {
 # In the order of their names, the rest finishing comes after the job whose rest it finishes.
 for job in *.json; do
   "${zxhost[@]}" --output "$job.out" "$job" 2>messages || fail "the run failed"
-  grep -q '0 warnings' messages || fail "there were warnings"
+  grep -q ' 0 warnings' messages || fail "there were warnings"
   (($(grep -c '^cut' "$job.out") > 9)) || fail "hardly anything was cut"
   grep -qiwE 'nan|inf' "$job.out" && fail "a number is not finite"
+
+  "${minimal[@]}" "$job" >points 2>messages || fail "the minimal host failed"
+  [[ $(grep -c '^0 ' points) == $(grep -c '^cut' "$job.out") ]] || fail "the two hosts disagree"
 done
 
 job=multi-axis-finishing.json
@@ -32,7 +35,3 @@ job=three-plus-two.json
 commands=$(grep -owE '(un)?lock' $job.out | xargs)
 [[ $commands == 'lock unlock lock unlock lock unlock lock unlock' ]] ||
   fail "four directions gave the commands: $commands"
-
-job=swarf.json
-"${minimal[@]}" $job >points 2>messages || fail "the minimal host failed"
-[[ $(grep -c '^0 ' points) == $(grep -c '^cut' $job.out) ]] || fail "the two hosts disagree"
