@@ -5,8 +5,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 enum class Obstacle { Folder, FullDisk };
 
@@ -19,8 +24,8 @@ class BadOutput : public HostileFixture, public testing::WithParamInterface<Obst
       GTEST_SKIP() << "This system has no device that is always full.";
   }
 
-  // Runs a job that writes every file the kernel can write, one of which it cannot.
-  bool SucceedsWithout(const std::string& output) {
+  // Puts the obstacle where the output is to go.
+  fs::path Obstruct(const std::string& output) const {
     const fs::path path = support::PathFromUtf8(folder.Path(output));
     fs::remove(path);
     if (GetParam() == Obstacle::Folder) {
@@ -28,6 +33,12 @@ class BadOutput : public HostileFixture, public testing::WithParamInterface<Obst
     } else {
       fs::create_symlink("/dev/full", path);
     }
+    return path;
+  }
+
+  // Runs a job that writes every file the kernel can write, one of which it cannot.
+  bool SucceedsWithout(const std::string& output) {
+    const fs::path path = Obstruct(output);
     const bool succeeded = Succeeds(support::Example("multi-axis-finishing", folder)
                                         .Merge(R"("writeBinFiles": true, "showZentrixUI": true)")
                                         .Write(folder));
@@ -45,6 +56,21 @@ TEST_P(BadOutput, ThatWasAskedForFailsTheRun) {
     EXPECT_THAT(host.toolpath, testing::IsEmpty());
     ExpectProcessorIsUnharmed();
   }
+}
+
+TEST_P(BadOutput, NamesTheRestContainmentFileThatCannotBeWritten) {
+  const fs::path path = Obstruct("job.rest_containment.xbsrf");
+  const std::string job = support::Example("multi-axis-finishing", folder).Write(folder);
+  EXPECT_EQ(Process(job), TALVEC_GENERICEXCEPTION);
+  EXPECT_THAT(host.errors,
+              Contains(Field(&support::HostError::text,
+                             AllOf(StartsWith("Cannot write " + support::ToUtf8(path) + ". "),
+                                   Not(EndsWith(" "))))));
+  EXPECT_THAT(host.toolpath, testing::IsEmpty());
+  // Nothing half written is left behind, only what stood in the way.
+  EXPECT_EQ(fs::exists(path), GetParam() == Obstacle::Folder);
+  fs::remove(path);
+  ExpectProcessorIsUnharmed();
 }
 
 TEST_P(BadOutput, ThatOnlyRecordsAnEditIsAWarning) {

@@ -13,6 +13,9 @@
 #include "strategies/zxiMachParamAccessor.h"
 #include "strategies/zxiMessages.h"
 #include "strategies/zxiPercent.h"
+#include "utility/Exception.h"
+#include "utility/System.h"
+#include "zxaPlatform.h"
 
 namespace {
 
@@ -40,6 +43,17 @@ std::optional<zxCurvArray> ComputeRestBoundary(zxGeoLib& geoLib,
         "an input to rest finishing.");
     return std::nullopt;
   }
+}
+
+// In the words used for a state file that cannot be written, and with the system's reason.
+pvString CannotWrite(const pvPath& path, const Vexal::IOException& failure,
+                     const zxaPlatform& platform) {
+  const pvString text = "Cannot write " + path.str() + ".";
+  const Vexal::Validified<std::wstring> reason = Vexal::System::getMessageText(failure.getCode());
+  if (failure.getCode() == 0 || !reason.isValid()) return text;
+  std::wstring words = reason.getValue();
+  words.erase(words.find_last_not_of(L" \r\n") + 1);  // all of it when it is only blanks
+  return words.empty() ? text : text + " " + platform.FromWide(words);
 }
 
 }  // namespace
@@ -84,7 +98,11 @@ void zxiStrategyMultiAxisFinishing::PostCalculate(
   }
 
   const pvPath path = job_->GetSiblingFilePath(pvPathText("rest_containment.xbsrf"));
-  zxiRestCurvesWriter(platform_).WriteRestContainmentCurves(path, *boundary);
+  try {
+    zxiRestCurvesWriter(platform_).WriteRestContainmentCurves(path, *boundary);
+  } catch (const Vexal::IOException& failure) {
+    Fail(CannotWrite(path, failure, *platform_));
+  }
   reporter_->OnDebug("Wrote rest containment curves to " + path.str());
   parameters.push_back({"restContainmentFilePath", path});
 }
