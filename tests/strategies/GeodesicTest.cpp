@@ -250,7 +250,7 @@ TEST_F(Geodesic, KeepsClearOfEachSetThatHasAClearance) {
                       .warnings = {MissingText("useShaftAndHolder")}},
                      {.change = R"("shaftAndHolderMode": 1)", .settings = InCheck("Strategy: 3")},
                      {.change = R"("shaftAndHolderMode": 4)",
-                      .settings = InCheck("Strategy: 6; CollLeaveOutPntsType: -")}});
+                      .settings = InCheck("Strategy: 6; CollLeaveOutPntsType: 0")}});
 }
 
 TEST_F(Geodesic, TiltsAwayFromCollisionsAsFarAsTheMachineCan) {

@@ -9,7 +9,6 @@
 #include "strategies/parsets/zxiParSetMultiAxis.h"
 #include "strategies/zxiMachParamAccessor.h"
 #include "strategies/zxiMessages.h"
-#include "strategies/zxiResearchSettings.h"
 
 namespace {
 
@@ -23,7 +22,9 @@ zxiStrategyGeodesic::zxiStrategyGeodesic(zxiJob* job, zxaPlatform* platform,
     : zxiStrategyBase(job, platform, reporter, "Geodesic") {}
 
 void zxiStrategyGeodesic::Configure(zxGeoLib& geoLib) {
-  SetResearchSettings(geoLib, {"at.enable = true"});
+  // Unlike the other strategies with research settings, this one gives the text before the flag.
+  geoLib.GetMachParam().SetResearchProjectSettings(misc::zxstring("at.enable = true"));
+  geoLib.GetMachParam().SetResearchParametersFlg(true);
   zxiMachParamAccessor(&geoLib).GetCalcMethodsParams().SetMethod(EngineMethod::Geodesic);
   ApplyParameterSets(geoLib);
   SetMachiningSurfaces(geoLib);

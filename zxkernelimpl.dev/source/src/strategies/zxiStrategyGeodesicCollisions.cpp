@@ -40,12 +40,9 @@ zxCollCtrlOpCustomStockParams MakeCustomStock(double clearance, bool checkShaftA
 }
 
 void ConfigureRemedyWithoutTilt(ShaftAndHolderMode mode, zxCollCtrlOpParams& check) {
-  if (mode == ShaftAndHolderMode::Code4) {
-    check.SetStrategy(EngineRemedy::ShaftAndHolderCode4);
-  } else {
-    check.SetStrategy(EngineRemedy::LeaveOutPoints);
-    check.SetCollLeaveOutPntsType(EngineLeftOutPoints::Standard);
-  }
+  check.SetStrategy(mode == ShaftAndHolderMode::Code4 ? EngineRemedy::ShaftAndHolderCode4
+                                                      : EngineRemedy::LeaveOutPoints);
+  check.SetCollLeaveOutPntsType(EngineLeftOutPoints::Standard);
 }
 
 }  // namespace
