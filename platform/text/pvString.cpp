@@ -56,6 +56,9 @@ void pvString::fail(const char* errorText) {
   status_ = pvTextStatus::Failed;
 }
 
+// Made in place, since a copy would not keep the status.
+pvString pvString::failure(const char* errorText) { return {Failed{}, errorText}; }
+
 pvString::pvString(const wchar_t* text) {
   decode(text, &pvUTFConverter::utf16_to_utf32, kBadUtf16);
 }

@@ -62,6 +62,8 @@ class pvString {
   // The code points are taken unchecked.
   pvString(Utf32, const char32_t* text, pvTextStatus& status);
   explicit pvString(std::u32string_view text);
+  // What a conversion that failed elsewhere gives: the error text, with the status `Failed`.
+  static pvString failure(const char* errorText);
 
   // A copy carries the text but neither the status nor the cached forms.
   pvString(const pvString& other) noexcept;
@@ -106,6 +108,9 @@ class pvString {
   friend std::ostream& operator<<(std::ostream& stream, const pvString& text);
 
  private:
+  struct Failed {};
+  pvString(Failed, const char* errorText) { fail(errorText); }
+
   // Gives the string a fresh, zeroed buffer for `length` code points and the terminator.
   char32_t* allocate(uint64_t length);
   template <typename Unit, typename Conversion>

@@ -36,7 +36,7 @@ pvString pvStringCRTEncoding::from_multibyte(const char* text, pvTextStatus& sta
 
   if (const auto wide = Convert(std::mbstowcs, text)) return {wide->c_str(), status};
   status = pvTextStatus::Failed;
-  return "Failed to construct string from MB string.";
+  return pvString::failure("Failed to construct string from MB string.");
 }
 
 pvMBString pvStringCRTEncoding::to_multibyte(const pvString& text, pvTextStatus& status) const {

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "text/pvString.h"
+#include "text/pvStringCRTEncoding.h"
 #include "text/pvUTFConverter.h"
 
 namespace {
+
+// Where the C runtime has it, a code page in which a lone lead byte is no character. Elsewhere the
+// "C" locale stays, which takes no byte above 0x7F.
+class MultibyteCodePage {
+ public:
+  MultibyteCodePage() : previous_(std::setlocale(LC_CTYPE, nullptr)) {
+    std::setlocale(LC_CTYPE, ".932");
+  }
+  ~MultibyteCodePage() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+
+ private:
+  std::string previous_;
+};
 
 TEST(String, TellsNoValueFromTheEmptyText) {
   const pvString none(static_cast<const wchar_t*>(nullptr));
@@ -49,6 +64,11 @@ TEST(String, HoldsAnErrorTextForIllFormedInput) {
   for (const char* bytes : {"a{b", "~", "é", "\xFF"})
     expectFailure({pvString::Ascii{}, bytes, status},
                   "Error: this string contains unsafe/non-ASCII characters.");
+  {
+    const MultibyteCodePage codePage;
+    expectFailure(pvStringCRTEncoding::instance().from_multibyte("a\x81", status),
+                  "Failed to construct string from MB string.");
+  }
   EXPECT_EQ(pvString(pvString::Ascii{}, "a_b-1.z", status), "a_b-1.z");
   EXPECT_EQ(status, pvTextStatus::Valid);
 }
