@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 #include "utility/Encoding.h"
@@ -41,9 +42,19 @@ TEST(Format, SpellsEveryKindOfArgument) {
                         {false, 3, "false"},
                         {int8_t{-128}, 4, "-128"},
                         {uint8_t{65}, 5, "65"},
+                        {int16_t{-32768}, 6, "-32768"},
+                        {uint16_t{65535}, 7, "65535"},
+                        {-7, 8, "-7"},
                         {4294967295u, 9, "4294967295"},
                         {LLONG_MIN, 12, "-9223372036854775808"},
                         {ULLONG_MAX, 13, "18446744073709551615"},
+                        // Whatever the platform calls its 64-bit integers, they are of the 64-bit
+                        // kinds, and only a 32-bit long is of kinds 10 and 11.
+                        {INT64_MIN, 12, "-9223372036854775808"},
+                        {UINT64_MAX, 13, "18446744073709551615"},
+                        {-1L, sizeof(long) == 8 ? 12 : 10, "-1"},
+                        {1UL, sizeof(long) == 8 ? 13 : 11, "1"},
+                        {size_t{5}, sizeof(size_t) == 8 ? 13 : 9, "5"},
                         {1e-7f, 14, "1e-07"},
                         {0.1, 15, "0.10000000000000001", "0.1"},
                         {1 / 3.L, 16, "0.333333"},
