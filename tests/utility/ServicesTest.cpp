@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "utility/Exception.h"
@@ -28,19 +29,26 @@ struct Reports : AssertionHandler {
 
 TEST(Assertions, AreNotEvenEvaluatedUnlessTheLastHandlerEnablesThem) {
   int evaluations = 0;
-  const auto check = [&] { VEXAL_CHECK_AT(++evaluations < 0, "a < b", "unit", 12); };
-  check();
-  Reports outer;
-  {
-    Reports inner;
-    inner.enabled = false;
+  // The buffered streams ask an entry point of their own, which has to answer alike.
+  const std::pair<std::function<void()>, std::string> checks[] = {
+      {[&] { VEXAL_CHECK_AT(++evaluations < 0, "a < b", "unit", 12); },
+       "DEBUG_ASSERT: a < b, unit, line 12"},
+      {[&] { VEXAL_STREAM_CHECK(++evaluations < 0, "c < d"); }, "DEBUG_ASSERT: c < d, "}};
+  for (const auto& [check, report] : checks) {
+    evaluations = 0;
     check();
-    const ScopedAssertionHandler none(nullptr);
+    Reports outer;
+    {
+      Reports inner;
+      inner.enabled = false;
+      check();
+      const ScopedAssertionHandler none(nullptr);
+      check();
+    }
     check();
+    EXPECT_EQ(evaluations, 1) << report;
+    EXPECT_THAT(outer.messages, ElementsAre(testing::StartsWith(report)));
   }
-  check();
-  EXPECT_EQ(evaluations, 1);
-  EXPECT_THAT(outer.messages, ElementsAre("DEBUG_ASSERT: a < b, unit, line 12"));
 }
 
 TEST(Assertions, ReportWhatDoesNotMakeACurve) {

@@ -30,6 +30,8 @@ bool assertionsEnabled() {
   return handler && handler->isEnabled();
 }
 
+bool streamAssertionsEnabled() { return assertionsEnabled(); }
+
 void assertionFailed(const char* expression, const char* file, int line) {
   if (assertionsEnabled() &&
       Process::getBooleanSetting(LateGlobals::get()->assertSettings.failTest, true)) {

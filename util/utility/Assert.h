@@ -23,6 +23,8 @@ class ScopedAssertionHandler {
 };
 
 bool assertionsEnabled();
+// The same question, asked by the checks of the buffered streams.
+bool streamAssertionsEnabled();
 // Reports a failed check and returns; the caller carries on.
 void assertionFailed(const char* expression, const char* file, int line);
 void reportAssertion(const std::string& message, bool flag);
@@ -35,10 +37,14 @@ void breakIntoDebugger();
 }  // namespace Vexal
 
 // Macros, because a condition must not be evaluated while checks are off. The `_AT` form is for
-// checks whose reported place is fixed.
-#define VEXAL_CHECK_AT(condition, text, file, line)                                               \
-  do {                                                                                            \
-    if (::Vexal::assertionsEnabled() && !(condition)) ::Vexal::assertionFailed(text, file, line); \
+// checks whose reported place is fixed; the buffered streams ask an entry point of their own.
+#define VEXAL_CHECK_IF(enabled, condition, text, file, line)                   \
+  do {                                                                         \
+    if (enabled() && !(condition)) ::Vexal::assertionFailed(text, file, line); \
   } while (false)
 
+#define VEXAL_CHECK_AT(condition, text, file, line) \
+  VEXAL_CHECK_IF(::Vexal::assertionsEnabled, condition, text, file, line)
 #define VEXAL_CHECK(condition, text) VEXAL_CHECK_AT(condition, text, __FILE__, __LINE__)
+#define VEXAL_STREAM_CHECK(condition, text) \
+  VEXAL_CHECK_IF(::Vexal::streamAssertionsEnabled, condition, text, __FILE__, __LINE__)

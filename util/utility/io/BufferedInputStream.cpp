@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "utility/Assert.h"
 #include "utility/Exception.h"
 
 // The ring is only ever refilled when it is empty, from its start, so its bytes never wrap.
@@ -70,6 +71,7 @@ uint64_t BufferedInputStream::copyOut(uint8_t* buffer, uint64_t count) {
 }
 
 void BufferedInputStream::consume(uint64_t count) {
+  VEXAL_STREAM_CHECK(count <= available_, "count <= bytesAvailable");
   read_ = (read_ + count) % kBufferSize;
   available_ -= count;
 }
