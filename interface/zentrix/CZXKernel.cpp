@@ -1,9 +1,11 @@
 #include "zentrix/CZXKernel.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "processing/zxiJobfileProcessing.h"
+#include "talvec/ClientImpl/CBase.h"
 #include "talvec/ClientImpl/EntryFrame.h"
 #include "zxaPlatform.h"
 
@@ -25,9 +27,9 @@ void CZXKernel::SetXFKFilterFactory(FilterFactory factory) { filterFactory_ = st
 
 IZXKernel::Processor CZXKernel::CreateJobfileProcessor() {
   WriteBanner();
-  auto* processor = new zxiJobfileProcessing(&zxaPlatform::Instance());
-  processor->AcquireInstance();  // The reference that the wrapper adopts.
-  auto wrapper = std::make_shared<Talvec::Binding::CJobfileProcessing>(processor->GetHandle());
+  auto [wrapper, processor] =
+      Talvec::Binding::ClientImpl::WrapNew<Talvec::Binding::CJobfileProcessing>(
+          std::make_unique<zxiJobfileProcessing>(&zxaPlatform::Instance()));
   processor->SetFilterFactory(filterFactory_);
   return wrapper;
 }

@@ -5,6 +5,7 @@
 #include "support/BindingFailure.h"
 #include "support/RecordingHost.h"
 #include "talvec/CFilter.h"
+#include "talvec/ClientImpl/CBase.h"
 
 namespace {
 
@@ -33,6 +34,28 @@ TEST(Wrapper, ReleasesOnlyAReferenceThatItGot) {
   EXPECT_THAT([&] { WrapAndAcquire<CMessageOutputStream>(host.messageHandle); },
               FailsWith(42, host.failureText));
   EXPECT_THAT(host.calls, ElementsAre("message.Acquire"));
+}
+
+TEST(Wrapper, OfANewObjectOfOursHoldsItsOnlyReferenceOrLetsItGo) {
+  struct Object : ClientImpl::CBase {
+    explicit Object(bool& flag) : gone(flag) {}
+    ~Object() override { gone = true; }
+    bool& gone;
+  };
+  struct Refusing {
+    explicit Refusing(const talvec_handle&) { throw std::bad_alloc(); }
+  };
+
+  bool gone = false;
+  auto [wrapper, object] = ClientImpl::WrapNew<CBase>(std::make_unique<Object>(gone));
+  EXPECT_EQ(wrapper->GetHandle().object, object);
+  EXPECT_FALSE(gone);
+  wrapper.reset();
+  EXPECT_TRUE(gone);
+
+  gone = false;
+  EXPECT_THROW(ClientImpl::WrapNew<Refusing>(std::make_unique<Object>(gone)), std::bad_alloc);
+  EXPECT_TRUE(gone);
 }
 
 TEST(Wrapper, OutlivesAFailedRelease) {

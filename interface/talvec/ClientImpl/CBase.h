@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "zxkernel.h"
 
@@ -31,5 +33,14 @@ class CBase {
  private:
   uint64_t references_ = 0;
 };
+
+/// Hands a new object's first reference to a new wrapper, the kernel's hold on it. Should the
+/// wrapper not come about, the object goes again. The object is returned for its set-up.
+template <typename Wrapper, typename Object>
+std::pair<std::shared_ptr<Wrapper>, Object*> WrapNew(std::unique_ptr<Object> object) {
+  object->AcquireInstance();
+  auto wrapper = std::make_shared<Wrapper>(object->GetHandle());
+  return {std::move(wrapper), object.release()};
+}
 
 }  // namespace Talvec::Binding::ClientImpl

@@ -1,5 +1,6 @@
 // The host's filters, and the chain through which the toolpath reaches the host.
 
+#include <memory>
 #include <utility>
 
 #include "job/zxiJob.h"
@@ -17,9 +18,9 @@ constexpr double kGougingTolerancePerTolerance = 3.0;
 
 // The kernel drives its own sink through the binding, just as it does a stream of the host.
 zxiToolpathStream MakeFanOut(zxiToolpathStream first, Talvec::Binding::CFilter& second) {
-  auto* sink = new zxiToolpathOutputSink;
-  sink->AcquireInstance();
-  auto fanOut = std::make_shared<Talvec::Binding::CToolpathOutputStream>(sink->GetHandle());
+  auto [fanOut, sink] =
+      Talvec::Binding::ClientImpl::WrapNew<Talvec::Binding::CToolpathOutputStream>(
+          std::make_unique<zxiToolpathOutputSink>());
   sink->AddStream(std::move(first));
   sink->AddStream(second.InStream());
   return fanOut;
