@@ -46,7 +46,9 @@ TEST(FixtureBox, IsMappedWithItsNormals) {
   const zxMesh absolute = Build(box, Mapping::RelativeToAbsolute);
   EXPECT_EQ(absolute.GetPoints()[6], zxPoint3d(7, 2, 4));
   EXPECT_EQ(absolute.GetTriangles()[6].normal, zxPoint3d(-1, 0, 0));
-  EXPECT_EQ(Build(box, Mapping::AbsoluteToRelative).GetPoints()[6], zxPoint3d(3, 8, 4));
+  for (const auto mapping :
+       {Mapping::AbsoluteToRelative, static_cast<Mapping>(3), static_cast<Mapping>(-1)})
+    EXPECT_EQ(Build(box, mapping).GetPoints()[6], zxPoint3d(3, 8, 4));
 }
 
 TEST(FixtureBox, IsRefusedWhenEmptyOrWithoutNormals) {

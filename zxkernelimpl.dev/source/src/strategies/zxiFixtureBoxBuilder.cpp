@@ -32,9 +32,10 @@ misc::zxAutoPointer<cadcam::zxMesh> zxiFixtureBoxBuilder::BuildBoxMesh(
   }
 
   std::vector<zxPoint3d> corners = Corners(box);
-  for (zxPoint3d& corner : corners) {
-    if (mapping == Mapping::RelativeToAbsolute) corner = frame.RelativeCoordToAbsoluteCoord(corner);
-    if (mapping == Mapping::AbsoluteToRelative) corner = frame.AbsoluteCoordToRelativeCoord(corner);
+  if (mapping != Mapping::None) {
+    for (zxPoint3d& corner : corners)
+      corner = mapping == Mapping::RelativeToAbsolute ? frame.RelativeCoordToAbsoluteCoord(corner)
+                                                      : frame.AbsoluteCoordToRelativeCoord(corner);
   }
   std::vector<cadcam::zxTriangle> triangles;
   for (const auto [i, j, k] : kTriangles) triangles.push_back(MakeTriangle(corners, i, j, k));

@@ -11,8 +11,8 @@
 // a fixture.
 class zxiFixtureBoxBuilder {
  public:
-  // What is done to the corners with the frame.
-  enum class Mapping { None = 0, RelativeToAbsolute = 1, AbsoluteToRelative = 2 };
+  // What is done to the corners with the frame. Any other value maps as `AbsoluteToRelative` does.
+  enum class Mapping : int32_t { None = 0, RelativeToAbsolute = 1, AbsoluteToRelative = 2 };
 
   // Throws the engine's exception for a box that is empty or flat.
   static misc::zxAutoPointer<cadcam::zxMesh> BuildBoxMesh(const cadcam::zx3dBoundingBox& box,
