@@ -208,6 +208,34 @@ TEST(PlanarArrangement, MovesAVertexOntoTheEdgesAndVerticesNearIt) {
   }
 }
 
+TEST(PlanarArrangement, LeavesEachVertexAClusterOfItsOwnOnceComputed) {
+  for (const auto& shapes :
+       std::vector<std::vector<Shape>>{{Box(0, 0, 4, 4)},
+                                       {Box(0, 0, 4, 4), Box(2, 2, 6, 6)},
+                                       {{{{0, 0}, {10, 0}}}, {{{5, 0.0005}, {20, 20}}}}}) {
+    const PlanarArrangement plane = Arrange(shapes);
+    for (int32_t v = 0; v < std::ssize(plane.vertices); ++v)
+      EXPECT_EQ(plane.vertices[v].cluster, v) << shapes.size() << " shapes";
+  }
+}
+
+// Rounding can put a point computed along a line just past its end.
+TEST(ArcPrimitives, KeepTheMeetingsOfALineAndAnArcWithinTheLine) {
+  Dice dice(7);
+  const arrangement::Curve arc{EdgeKind::UpperArc, {-1, 0}, {1, 0}, {0, 0}};
+  for (int i = 0; i < 10000; ++i) {
+    const double angle = dice.Real(0.1, 3.0);
+    const Point onArc{std::cos(angle), std::sin(angle)};
+    const Point inside{dice.Real(-0.5, 0.5), dice.Real(0, 0.5)};
+    const auto [start, end] = std::minmax(onArc, inside);
+    const arrangement::Curve line{EdgeKind::Line, start, end, {}};
+    for (const Point point : LineArcIntersections(line, arc, kTolerance)) {
+      EXPECT_TRUE(start.x <= point.x && point.x <= end.x) << i;
+      EXPECT_TRUE(std::min(start.y, end.y) <= point.y && point.y <= std::max(start.y, end.y)) << i;
+    }
+  }
+}
+
 TEST(PlanarArrangement, MakesALoneEdgeAHoleOfTheFaceAroundIt) {
   const PlanarArrangement plane = Arrange({Box(0, 0, 4, 4), {{{1, 1}, {1, 2}}}});
   ASSERT_THAT(SortedDepths(plane), ElementsAre(0, 1));

@@ -96,7 +96,7 @@ std::vector<Point> LineArcIntersections(const Curve& line, const Curve& arc, dou
     const Point point = line.start + along * t;
     if (t >= 0 && t <= 1 && IsOn(arc, point) &&
         !(IsNearAnEnd(line, point, tolerance) && IsNearAnEnd(arc, point, tolerance)))
-      points.push_back(point);
+      points.push_back(ClampInto(line, point));
   }
   return points;
 }

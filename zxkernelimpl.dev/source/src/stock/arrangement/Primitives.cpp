@@ -31,12 +31,12 @@ double Slope(Point direction) {
 
 bool AreOpposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
 
+}  // namespace
+
 Point ClampInto(const Curve& line, Point point) {
   const auto [low, high] = std::minmax(line.start.y, line.end.y);
   return {std::clamp(point.x, line.start.x, line.end.x), std::clamp(point.y, low, high)};
 }
-
-}  // namespace
 
 double YAtX(const Curve& curve, double x) {
   const auto& [kind, start, end, centre] = curve;

@@ -65,6 +65,8 @@ bool RunsBelow(const Curve& a, const Curve& b);
 std::optional<Point> FootOnLine(Point point, const Curve& line, double tolerance);
 std::optional<Point> FootOnArc(Point point, const Curve& arc, double tolerance);
 
+// Keeps a point computed on a line within the line's box, which rounding may have left.
+Point ClampInto(const Curve& line, Point point);
 // Whether each line has the ends of the other strictly on its two sides.
 bool SegmentsCross(const Curve& a, const Curve& b);
 std::optional<Point> LineLineIntersection(const Curve& a, const Curve& b);

@@ -45,7 +45,12 @@ class PlanarArrangement::SnappingPass {
     events_.Start(OpeningEvents());
     for (Edge& edge : plane_.edges) edge.disturbed = false;
     while (const auto event = events_.TakeNext()) Handle(*event);
-    if (united_) MergeVertexClusters();
+    if (united_) {
+      MergeVertexClusters();
+    } else {
+      // Each vertex is a cluster of its own, numbered as the merge would number it.
+      for (int32_t v = 0; v < std::ssize(plane_.vertices); ++v) plane_.vertices[v].cluster = v;
+    }
     return united_;
   }
 
