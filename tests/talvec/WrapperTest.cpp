@@ -38,24 +38,31 @@ TEST(Wrapper, ReleasesOnlyAReferenceThatItGot) {
 
 TEST(Wrapper, OfANewObjectOfOursHoldsItsOnlyReferenceOrLetsItGo) {
   struct Object : ClientImpl::CBase {
-    explicit Object(bool& flag) : gone(flag) {}
-    ~Object() override { gone = true; }
-    bool& gone;
+    explicit Object(int& count) : deletions(count) {}
+    ~Object() override { ++deletions; }
+    int& deletions;
   };
-  struct Refusing {
-    explicit Refusing(const talvec_handle&) { throw std::bad_alloc(); }
+  // One fails before it holds the reference, the other after, and gives it back as it goes.
+  struct FailingAtOnce {
+    explicit FailingAtOnce(const talvec_handle&) { throw std::bad_alloc(); }
+  };
+  struct FailingLater : CBase {
+    explicit FailingLater(const talvec_handle& handle) : CBase(handle) { throw std::bad_alloc(); }
   };
 
-  bool gone = false;
-  auto [wrapper, object] = ClientImpl::WrapNew<CBase>(std::make_unique<Object>(gone));
+  int deletions = 0;
+  auto [wrapper, object] = ClientImpl::WrapNew<CBase>(std::make_unique<Object>(deletions));
   EXPECT_EQ(wrapper->GetHandle().object, object);
-  EXPECT_FALSE(gone);
+  EXPECT_EQ(deletions, 0);
   wrapper.reset();
-  EXPECT_TRUE(gone);
+  EXPECT_EQ(deletions, 1);
 
-  gone = false;
-  EXPECT_THROW(ClientImpl::WrapNew<Refusing>(std::make_unique<Object>(gone)), std::bad_alloc);
-  EXPECT_TRUE(gone);
+  deletions = 0;
+  EXPECT_THROW(ClientImpl::WrapNew<FailingAtOnce>(std::make_unique<Object>(deletions)),
+               std::bad_alloc);
+  EXPECT_THROW(ClientImpl::WrapNew<FailingLater>(std::make_unique<Object>(deletions)),
+               std::bad_alloc);
+  EXPECT_EQ(deletions, 2);
 }
 
 TEST(Wrapper, OutlivesAFailedRelease) {

@@ -75,6 +75,23 @@ class FormatArgument {
   Value value_;
 };
 
+namespace detail {
+
+// An integer's kind is a place in the list whose type has the integer's size and sign.
+template <class Integer>
+consteval bool fitsItsKind() {
+  using Kind = std::variant_alternative_t<integerKind<Integer>(), FormatArgument::Value>;
+  return sizeof(Kind) == sizeof(Integer) && std::is_signed_v<Kind> == std::is_signed_v<Integer>;
+}
+template <class... Integers>
+consteval bool allFitTheirKinds() {
+  return (fitsItsKind<Integers>() && ...);
+}
+static_assert(allFitTheirKinds<signed char, unsigned char, short, unsigned short, int, unsigned,
+                               long, unsigned long, long long, unsigned long long>());
+
+}  // namespace detail
+
 // Replaces "%1", "%2" and so on, and "%%" by '%'. A marker without a substitution vanishes; any
 // other '%' stays.
 std::string Format(const std::string& format, const std::string* const* substitutions,

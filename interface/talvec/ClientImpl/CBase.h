@@ -34,13 +34,18 @@ class CBase {
   uint64_t references_ = 0;
 };
 
-/// Hands a new object's first reference to a new wrapper, the kernel's hold on it. Should the
-/// wrapper not come about, the object goes again. The object is returned for its set-up.
+/// Hands a new object's first reference to a new wrapper, the kernel's hold on it, and returns the
+/// object for its set-up too. A wrapper that fails may or may not have given its reference back, so
+/// a second reference keeps the object alive until the wrapper stands; should it not, nothing else
+/// knows the object and it goes at once.
 template <typename Wrapper, typename Object>
 std::pair<std::shared_ptr<Wrapper>, Object*> WrapNew(std::unique_ptr<Object> object) {
-  object->AcquireInstance();
+  object->AcquireInstance();  // the wrapper's
+  object->AcquireInstance();  // ours, while the wrapper is made
   auto wrapper = std::make_shared<Wrapper>(object->GetHandle());
-  return {std::move(wrapper), object.release()};
+  Object* made = object.release();
+  made->ReleaseInstance();
+  return {std::move(wrapper), made};
 }
 
 }  // namespace Talvec::Binding::ClientImpl

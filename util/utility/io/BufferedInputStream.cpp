@@ -71,7 +71,7 @@ uint64_t BufferedInputStream::copyOut(uint8_t* buffer, uint64_t count) {
 }
 
 void BufferedInputStream::consume(uint64_t count) {
-  VEXAL_STREAM_CHECK(count <= available_, "count <= bytesAvailable");
+  VEXAL_STREAM_CHECK(count <= available_, "count <= available_");
   read_ = (read_ + count) % kBufferSize;
   available_ -= count;
 }

@@ -49,8 +49,9 @@ std::optional<zxCurvArray> ComputeRestBoundary(zxGeoLib& geoLib,
 pvString CannotWrite(const pvPath& path, const Vexal::IOException& failure,
                      const zxaPlatform& platform) {
   const pvString text = "Cannot write " + path.str() + ".";
+  if (failure.getCode() == 0) return text;
   const Vexal::Validified<std::wstring> reason = Vexal::System::getMessageText(failure.getCode());
-  if (failure.getCode() == 0 || !reason.isValid()) return text;
+  if (!reason.isValid()) return text;
   std::wstring words = reason.getValue();
   words.erase(words.find_last_not_of(L" \r\n") + 1);  // all of it when it is only blanks
   return words.empty() ? text : text + " " + platform.FromWide(words);
