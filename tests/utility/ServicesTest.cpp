@@ -30,10 +30,11 @@ struct Reports : AssertionHandler {
 TEST(Assertions, AreNotEvenEvaluatedUnlessTheLastHandlerEnablesThem) {
   int evaluations = 0;
   // The buffered streams ask an entry point of their own, which has to answer alike.
-  const std::pair<std::function<void()>, std::string> checks[] = {
+  const std::pair<std::function<void()>, testing::Matcher<std::string>> checks[] = {
       {[&] { VEXAL_CHECK_AT(++evaluations < 0, "a < b", "unit", 12); },
-       "DEBUG_ASSERT: a < b, unit, line 12"},
-      {[&] { VEXAL_STREAM_CHECK(++evaluations < 0, "c < d"); }, "DEBUG_ASSERT: c < d, "}};
+       testing::Eq("DEBUG_ASSERT: a < b, unit, line 12")},
+      {[&] { VEXAL_STREAM_CHECK(++evaluations < 0, "c < d"); },
+       testing::StartsWith("DEBUG_ASSERT: c < d, ")}};
   for (const auto& [check, report] : checks) {
     evaluations = 0;
     check();
@@ -46,8 +47,8 @@ TEST(Assertions, AreNotEvenEvaluatedUnlessTheLastHandlerEnablesThem) {
       check();
     }
     check();
-    EXPECT_EQ(evaluations, 1) << report;
-    EXPECT_THAT(outer.messages, ElementsAre(testing::StartsWith(report)));
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_THAT(outer.messages, ElementsAre(report));
   }
 }
 
